@@ -1,0 +1,36 @@
+# A layer is a static library made of every source under one folder.
+#
+# src/ itself is on no include path. Each layer publishes a link to its own folder instead, so a header is
+# found only by the layers that depend on it, and an include against the layering fails to compile.
+
+function(blockmerge_sources out folder)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/${folder}/*.cpp")
+    list(FILTER found EXCLUDE REGEX "/main\\.cpp$")
+    set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# blockmerge_layer(<target> <root> <folder under root> [USES <layers>...] [PRIVATE <libraries>...])
+function(blockmerge_layer target root folder)
+    cmake_parse_arguments(ARG "" "" "USES;PRIVATE" ${ARGN})
+    blockmerge_sources(sources "${root}/${folder}")
+    if(NOT sources)
+        set(sources "${EMPTY_SOURCE}")
+    endif()
+
+    set(published "${PROJECT_BINARY_DIR}/layers/${target}")
+    cmake_path(GET folder PARENT_PATH parent)
+    file(MAKE_DIRECTORY "${published}/${parent}")
+    file(CREATE_LINK "${PROJECT_SOURCE_DIR}/${root}/${folder}" "${published}/${folder}" SYMBOLIC)
+
+    add_library(${target} STATIC ${sources})
+    target_include_directories(${target} PUBLIC "${published}")
+    target_link_libraries(${target} PUBLIC common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+    target_precompile_headers(${target} REUSE_FROM common)
+endfunction()
+
+# blockmerge_program(<target> <main source> <libraries>...)
+function(blockmerge_program target main)
+    add_executable(${target} ${main})
+    target_link_libraries(${target} PRIVATE common ${ARGN})
+    target_precompile_headers(${target} REUSE_FROM common)
+endfunction()
