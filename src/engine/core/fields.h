@@ -1,0 +1,16 @@
+#pragma once
+
+// ENGINE_EACH_FIELD(visit, a, b) expands to visit("a", a); visit("b", b); for up to 256 fields.
+
+#define ENGINE_EACH_FIELD(visit, ...) __VA_OPT__(ENGINE_RESCAN(ENGINE_FIELD(visit, __VA_ARGS__)))
+
+#define ENGINE_FIELD(visit, field, ...) \
+    visit(#field, field);               \
+    __VA_OPT__(ENGINE_FIELD_AGAIN ENGINE_PARENS(visit, __VA_ARGS__))
+#define ENGINE_FIELD_AGAIN() ENGINE_FIELD
+#define ENGINE_PARENS ()
+#define ENGINE_RESCAN(...) ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(ENGINE_RESCAN3(__VA_ARGS__))))
+#define ENGINE_RESCAN3(...) ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(ENGINE_RESCAN2(__VA_ARGS__))))
+#define ENGINE_RESCAN2(...) ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(ENGINE_RESCAN1(__VA_ARGS__))))
+#define ENGINE_RESCAN1(...) ENGINE_RESCAN0(ENGINE_RESCAN0(ENGINE_RESCAN0(__VA_ARGS__)))
+#define ENGINE_RESCAN0(...) __VA_ARGS__
