@@ -1,0 +1,51 @@
+#pragma once
+
+// Layout groups place their node's active children, each frame, and leave their sizes alone.
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class LayoutGroup : public Component {
+public:
+    // For code that needs the positions before the end of the frame.
+    virtual void Arrange() = 0;
+
+protected:
+    void OnEnable() override { Arrange(); }
+    void OnLayout() override { Arrange(); }
+};
+
+// Lines of `columns` children, left to right and top to bottom.
+class Grid : public LayoutGroup {
+public:
+    int columns = 3;
+    Vec2 spacing{0};
+    Vec2 align{0.5f};  // of the lines in the node; 0: left or bottom, 1: right or top
+    float padding = 0;
+    bool fit = false;  // the node takes the size of its lines, along each axis that it doesn't stretch on
+
+    void Arrange() override;
+    void Bind(Binder& bind) override;
+};
+
+struct Row : Grid {
+    Row() { columns = 1 << 30; }
+};
+
+struct Column : Grid {
+    Column() { columns = 1; }
+};
+
+// Evenly around a circle, clockwise.
+class Ring : public LayoutGroup {
+public:
+    float radius = 100;
+    float startDegrees = 0;  // clockwise from the top
+    bool turn = false;       // each child's top points outwards
+
+    void Arrange() override;
+    void Bind(Binder& bind) override;
+};
+
+}  // namespace engine
