@@ -166,7 +166,8 @@ void AudioSource::Stop() {
 }
 
 bool AudioSource::IsPlaying() const {
-    return std::ranges::any_of(voices_, [](const Voice& voice) { return !voice.paused && Now() < voice.endTime; });
+    return std::ranges::any_of(voices_,
+                               [](const Voice& voice) { return !voice.paused && Now() < voice.endTime; });
 }
 
 void AudioSource::SetVolume(float volume) {

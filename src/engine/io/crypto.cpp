@@ -17,7 +17,8 @@ std::string Hex(const Block& bytes) {
 }
 
 // Returns how many bytes the conversion wrote, or -1.
-int Convert(int (*convert)(unsigned char*, const unsigned char*, int), std::string_view in, std::string& out) {
+int Convert(int (*convert)(unsigned char*, const unsigned char*, int), std::string_view in,
+            std::string& out) {
     return convert(reinterpret_cast<unsigned char*>(out.data()),
                    reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()));
 }
@@ -53,7 +54,8 @@ std::optional<std::string> Base64Decode(std::string_view text) {
 
 std::string NewGuid() {
     Block bytes{};
-    if (RAND_bytes(bytes.data(), bytes.size()) != 1) throw std::runtime_error("no random bytes are available");
+    if (RAND_bytes(bytes.data(), bytes.size()) != 1)
+        throw std::runtime_error("no random bytes are available");
     bytes[6] = (bytes[6] & 0x0f) | 0x40;  // version 4
     bytes[8] = (bytes[8] & 0x3f) | 0x80;  // the standard variant
     std::string text = Hex(bytes);

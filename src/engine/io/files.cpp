@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 
 class OpenFile {
 public:
-    OpenFile(const fs::path& path, int flags) : fd_(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
+    OpenFile(const fs::path& path, int flags)
+        : fd_(open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {}
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() {
         if (fd_ >= 0) close(fd_);
@@ -110,7 +111,8 @@ bool RemoveFile(const fs::path& file) {
 
 bool SetAside(const fs::path& file) {
     std::string aside = file.string() + ".damaged";
-    for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n) aside = fmt::format("{}.damaged-{}", file.string(), n);
+    for (int n = 2; access(aside.c_str(), F_OK) == 0; ++n)
+        aside = fmt::format("{}.damaged-{}", file.string(), n);
     if (rename(file.c_str(), aside.c_str()) != 0) return Failed("set aside", file);
     LogWarning(fmt::format("{} is unreadable; it is kept as {}", file.string(), aside));
     return true;
@@ -120,7 +122,8 @@ void PrepareDataDir(const fs::path& dir) {
     MakeFolders(dir);
     std::string probe = dir / ".probe-XXXXXX";
     const int fd = mkstemp(probe.data());
-    if (fd < 0) throw StartupError(fmt::format("cannot write to the data folder {}: {}", dir.string(), LastError()));
+    if (fd < 0)
+        throw StartupError(fmt::format("cannot write to the data folder {}: {}", dir.string(), LastError()));
     close(fd);
     unlink(probe.c_str());
 

@@ -17,9 +17,8 @@ constexpr int kWaitSliceMillis = 2;
 constexpr const char* kTimedOut = "Request timeout";
 
 bool SameName(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](unsigned char x, unsigned char y) {
-        return std::tolower(x) == std::tolower(y);
-    });
+    return std::ranges::equal(
+        a, b, [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 const std::string* FindHeader(const HttpHeaders& headers, std::string_view name) {
@@ -75,7 +74,8 @@ public:
         curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
         response_.status = static_cast<int>(status);
         if (status >= 400) response_.error = fmt::format("HTTP {}", status);
-        for (curl_header* header = nullptr; (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
+        for (curl_header* header = nullptr;
+             (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
             response_.headers.emplace_back(header->name, header->value);
         }
         Release();
@@ -136,7 +136,9 @@ private:
         curl_easy_setopt(easy_, CURLOPT_HTTPHEADER, headerLines_);
     }
 
-    void AddHeaderLine(const std::string& line) { headerLines_ = curl_slist_append(headerLines_, line.c_str()); }
+    void AddHeaderLine(const std::string& line) {
+        headerLines_ = curl_slist_append(headerLines_, line.c_str());
+    }
 
     static size_t Receive(char* data, size_t, size_t size, void* transfer) {
         std::string& body = static_cast<Transfer*>(transfer)->response_.body;

@@ -16,12 +16,18 @@ struct FieldError : JsonError {
 
 const char* Describe(Json::Type type) {
     switch (type) {
-        case Json::Type::Null: return "null";
-        case Json::Type::Bool: return "a boolean";
-        case Json::Type::String: return "a string";
-        case Json::Type::Array: return "an array";
-        case Json::Type::Object: return "an object";
-        default: return "a number";
+        case Json::Type::Null:
+            return "null";
+        case Json::Type::Bool:
+            return "a boolean";
+        case Json::Type::String:
+            return "a string";
+        case Json::Type::Array:
+            return "an array";
+        case Json::Type::Object:
+            return "an object";
+        default:
+            return "a number";
     }
 }
 
@@ -40,12 +46,24 @@ std::string Shortest(Real value) {
 void Write(const Json& json, std::string& out) {
     const char* separator = "";
     switch (json.type()) {
-        case Json::Type::Null: out += "null"; break;
-        case Json::Type::Bool: out += json.AsBool() ? "true" : "false"; break;
-        case Json::Type::Int: out += std::to_string(json.AsInt()); break;
-        case Json::Type::Float: out += Shortest(static_cast<float>(json.AsDouble())); break;
-        case Json::Type::Double: out += Shortest(json.AsDouble()); break;
-        case Json::Type::String: out += Quote(json.AsString()); break;
+        case Json::Type::Null:
+            out += "null";
+            break;
+        case Json::Type::Bool:
+            out += json.AsBool() ? "true" : "false";
+            break;
+        case Json::Type::Int:
+            out += std::to_string(json.AsInt());
+            break;
+        case Json::Type::Float:
+            out += Shortest(static_cast<float>(json.AsDouble()));
+            break;
+        case Json::Type::Double:
+            out += Shortest(json.AsDouble());
+            break;
+        case Json::Type::String:
+            out += Quote(json.AsString());
+            break;
         case Json::Type::Array:
             out += '[';
             for (const Json& item : json.items()) {
@@ -287,7 +305,8 @@ bool Json::operator==(const Json& other) const {
 }
 
 JsonFields::JsonFields(const Json& source) : source_(&source) {
-    if (!source.IsObject()) throw JsonError(fmt::format("expected an object, found {}", Describe(source.type())));
+    if (!source.IsObject())
+        throw JsonError(fmt::format("expected an object, found {}", Describe(source.type())));
 }
 
 void JsonFields::Visit(const char* key, void* value, void (*read)(const Json&, void*),

@@ -100,18 +100,14 @@ private:
     std::map<std::string, NativeValue, std::less<>> fields_;
 };
 
-enum class SystemLanguage { Unknown, ChineseSimplified, ChineseTraditional, English, Japanese, Korean };
+enum class SystemLanguage { Unknown, ChineseSimplified, ChineseTraditional, English };
 
 struct DeviceFacts {
     std::string model;
     std::string name;
     std::string operatingSystem;
-    std::string processor;
-    int memoryMegabytes = 0;
     std::string uniqueId;  // made once for each data folder; tells nothing of the machine
-    std::string appVersion;
-    std::string appId;
-    std::string locale;  // such as "zh_CN"; may be empty
+    std::string locale;    // such as "zh_CN"; may be empty
 };
 
 class Native {
@@ -136,7 +132,8 @@ public:
     void PostToProxy(NativeRef proxy, std::string method, NativeArgs args = {});
     void Poll();
 
-    const DeviceFacts& device();
+    // A platform, or a test, may correct these.
+    DeviceFacts& device();
     SystemLanguage systemLanguage();
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);

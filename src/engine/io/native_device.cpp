@@ -22,7 +22,8 @@ std::string LoadDeviceId() {
     const auto file = Rt().dataDir() / kDeviceIdFile;
     const std::string fresh = Md5Hex(NewGuid());
     if (auto kept = ReadFile(file)) {
-        if (kept->size() == fresh.size() && kept->find_first_not_of("0123456789abcdef") == std::string::npos) {
+        if (kept->size() == fresh.size() &&
+            kept->find_first_not_of("0123456789abcdef") == std::string::npos) {
             return *kept;
         }
         SetAside(file);
@@ -55,7 +56,8 @@ DeviceFacts& Native::device() {
 
 SystemLanguage Native::systemLanguage() {
     const std::string& locale = device().locale;
-    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO") return SystemLanguage::ChineseTraditional;
+    if (locale == "zh_TW" || locale == "zh_HK" || locale == "zh_MO")
+        return SystemLanguage::ChineseTraditional;
     if (locale.starts_with("zh")) return SystemLanguage::ChineseSimplified;
     return locale.starts_with("en") ? SystemLanguage::English : SystemLanguage::Unknown;
 }

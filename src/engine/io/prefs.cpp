@@ -20,7 +20,8 @@ using Value = std::variant<int, float, std::string>;
 
 constexpr int kBusyMillis = 1000;
 constexpr int kCheckpointPages = 200;
-// The log only starts over after a checkpoint that no write overtook. Past this size the writer waits for one.
+// The log only starts over after a checkpoint that no write overtook. Past this size the writer waits for
+// one.
 constexpr int kMaxLogPages = 2000;
 
 struct SqlError : std::runtime_error {
@@ -76,9 +77,12 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
 
 Value ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
-        case SQLITE_INTEGER: return sqlite3_column_int(row, column);
-        case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(row, column));
-        default: return ColumnText(row, column);
+        case SQLITE_INTEGER:
+            return sqlite3_column_int(row, column);
+        case SQLITE_FLOAT:
+            return static_cast<float>(sqlite3_column_double(row, column));
+        default:
+            return ColumnText(row, column);
     }
 }
 
