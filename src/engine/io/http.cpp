@@ -47,7 +47,7 @@ class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest request, Http::Callback done)
         : multi_(multi), request_(std::move(request)), done_(std::move(done)) {
-        const bool wellFormed = IsOneLine(request_.url) && std::ranges::all_of(request_.headers, [](auto& h) {
+        const bool wellFormed = IsOneLine(request_.url + request_.method) && std::ranges::all_of(request_.headers, [](auto& h) {
                                     return IsOneLine(h.first) && IsOneLine(h.second);
                                 });
         if (wellFormed) easy_ = curl_easy_init();
@@ -118,6 +118,9 @@ private:
             // An idle connection would tie up one of a local server's few threads.
             curl_easy_setopt(easy_, CURLOPT_FORBID_REUSE, 1L);
         }
+        if (!request_.proxy.empty()) curl_easy_setopt(easy_, CURLOPT_PROXY, request_.proxy.c_str());
+        if (!request_.method.empty()) curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
+        if (request_.method == "HEAD") curl_easy_setopt(easy_, CURLOPT_NOBODY, 1L);
         if (request_.body) {
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request_.body->size()));
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body->data());
