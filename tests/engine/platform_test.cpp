@@ -96,8 +96,9 @@ TEST_F(PlatformTest, LogFilterAndRemovalSilenceAListenerThatItselfLogs) {
 TEST(AudioTest, SourcesPlayForTheLengthOfTheirClips) {
     using namespace std::string_literals;
     const support::TempDir dir;
-    const std::string halfSecond = "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"s +
-                                   "data\xa0\x0f\0\0"s + std::string(4000, '\x80');
+    const std::string halfSecond =
+        "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"s +
+        "data\xa0\x0f\0\0"s + std::string(4000, '\x80');
     ReplaceFile(dir.path() / "Sounds/beep.wav", halfSecond);
     ReplaceFile(dir.path() / "Sounds/broken.wav", "RIFF");
     Runtime rt({.dataDir = dir.path(), .assetsDir = dir.path(), .headless = true, .quietLog = true});

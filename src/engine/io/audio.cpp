@@ -1,5 +1,6 @@
 #include "engine/io/audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <fmt/format.h>
 

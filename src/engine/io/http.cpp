@@ -47,9 +47,10 @@ class Transfer {
 public:
     Transfer(CURLM* multi, HttpRequest request, Http::Callback done)
         : multi_(multi), request_(std::move(request)), done_(std::move(done)) {
-        const bool wellFormed = IsOneLine(request_.url + request_.method) && std::ranges::all_of(request_.headers, [](auto& h) {
-                                    return IsOneLine(h.first) && IsOneLine(h.second);
-                                });
+        const bool wellFormed =
+            IsOneLine(request_.url + request_.method) && std::ranges::all_of(request_.headers, [](auto& h) {
+                return IsOneLine(h.first) && IsOneLine(h.second);
+            });
         if (wellFormed) easy_ = curl_easy_init();
         if (!easy_) {
             Fail("Malformed request");

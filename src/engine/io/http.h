@@ -20,8 +20,8 @@ struct HttpRequest {
     std::optional<std::string> body;  // makes it a POST; may hold zero bytes
     HttpHeaders headers;              // sent in this order
     double timeoutSeconds = 0;        // on the runtime's unscaled clock; 0: only the stall limit applies
-    std::string method;  // when it is neither of the GET and POST that the body decides between
-    std::string proxy;  // "host:port"; default: the system's, but none for loopback
+    std::string method;               // when it is neither of the GET and POST that the body decides between
+    std::string proxy;                // "host:port"; default: the system's, but none for loopback
 };
 
 struct HttpResponse {

@@ -12,7 +12,8 @@ namespace services {
 struct AdvertHooks {
     // Whether a rewarded video or an interstitial is on screen.
     std::function<bool()> isShowingFullScreenAd = [] { return false; };
-    // The appID of the advert configuration kept in the preferences; none when there is no such configuration.
+    // The appID of the advert configuration kept in the preferences; none when there is no such
+    // configuration.
     std::function<std::optional<std::string>()> storedAppId = [] { return std::nullopt; };
 };
 

@@ -14,7 +14,8 @@ class DataTrackingManager : public framework::SingletonComponent<DataTrackingMan
 public:
     // The load-time hook: starts the outside services that the app configuration names.
     static void DoSomething();
-    void Init(const std::string& talkingDataKey, const std::string& channelID, const std::string& appFlyersKey);
+    void Init(const std::string& talkingDataKey, const std::string& channelID,
+              const std::string& appFlyersKey);
     void InitAppsFlyer(const std::string& appFlyersKey);
 
     // At most one of each type. The tracker must last as long as the hub is used.

@@ -28,7 +28,8 @@ public:
                    const std::string& noncestr, const std::string& timestamp, const std::string& sign);
     void WeChatShare_WebPage(int scene, const std::string& url, const std::string& title,
                              const std::string& content, const engine::NativeBytes& thumb);
-    void WeChatShare_Image(int scene, const engine::NativeBytes& imgData, const engine::NativeBytes& thumbData);
+    void WeChatShare_Image(int scene, const engine::NativeBytes& imgData,
+                           const engine::NativeBytes& thumbData);
 
     bool OnMessage(std::string_view method, const std::string& text) override;
 
