@@ -1,0 +1,10 @@
+#include "reward/core/window_hooks.h"
+
+namespace reward {
+
+WindowHooks& Hooks() {
+    static constinit PerRun<WindowHooks> hooks;
+    return *hooks;
+}
+
+}  // namespace reward
