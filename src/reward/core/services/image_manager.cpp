@@ -13,11 +13,16 @@ Sprite RedPacketImageManager::GetSpriteByNum(int num) const {
 
 Sprite RedPacketImageManager::GetSpriteByBonusType(int bonusType) const {
     switch (bonusType) {
-        case C_DRAW_REWARD_TYPE2_USER_MONEY: return redPacketSprite;
-        case C_DRAW_REWARD_TYPE3_CASH: return weChatCashSprite;
-        case C_DRAW_REWARD_TYPE_SINGLE_RED: return rmbSprite;
-        case C_DRAW_REWARD_LUCKY_STARS: return luckStarSprite;
-        default: break;
+        case C_DRAW_REWARD_TYPE2_USER_MONEY:
+            return redPacketSprite;
+        case C_DRAW_REWARD_TYPE3_CASH:
+            return weChatCashSprite;
+        case C_DRAW_REWARD_TYPE_SINGLE_RED:
+            return rmbSprite;
+        case C_DRAW_REWARD_LUCKY_STARS:
+            return luckStarSprite;
+        default:
+            break;
     }
     const bool isProp = bonusType >= kFirstPropType && bonusType - kFirstPropType < std::ssize(propsSprites);
     return isProp ? propsSprites[bonusType - kFirstPropType] : Sprite();

@@ -12,7 +12,8 @@ constexpr float kJumpSettleSeconds = 0.02f;
 }
 
 void SameItemListManager::InitData(engine::ScrollView& rect, bool rewind) {
-    if (scrollRect.get() != &rect) rect.OnValueChanged(WhileAlive(*this, [this](Vec2) { CheckIsOutBounds(); }));
+    if (scrollRect.get() != &rect)
+        rect.OnValueChanged(WhileAlive(*this, [this](Vec2) { CheckIsOutBounds(); }));
     scrollRect = rect;
     isRewind = rewind;
     isHorizontal = rect.horizontal;

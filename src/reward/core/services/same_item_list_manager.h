@@ -1,8 +1,8 @@
 #pragma once
 
-// A long list over a scroll view. Only the rows in view, and one more, exist; the others wait in the ListPool.
-// All rows have the first entry's length. They are placed from the content's corner, so the content carries no
-// layout component, and a row's template gives its own size.
+// A long list over a scroll view. Only the rows in view, and one more, exist; the others wait in the
+// ListPool. All rows have the first entry's length. They are placed from the content's corner, so the content
+// carries no layout component, and a row's template gives its own size.
 //
 //     list_.InitData(*ctrl().scrollRect, false);
 //     for (...) list_.AddListItem({"Prefabs/RecordRow", 170});

@@ -17,7 +17,8 @@ constexpr int kCloseDelaySeconds = 3;
 Color ColorAt(const std::vector<Color>& stops, float t) {
     const float position = t * static_cast<float>(stops.size() - 1);
     const auto from = static_cast<size_t>(position);
-    return Color::Lerp(stops[from], stops[std::min(from + 1, stops.size() - 1)], position - std::floor(position));
+    return Color::Lerp(stops[from], stops[std::min(from + 1, stops.size() - 1)],
+                       position - std::floor(position));
 }
 
 }  // namespace
@@ -51,7 +52,8 @@ void RedPacketCircleImage::ModifyMesh(engine::Mesh& mesh) const {
     if (segements <= 0) return;
     const float radius = node().size().x / 2;
     const float step = 2 * std::numbers::pi_v<float> / static_cast<float>(segements);
-    const int onCircle = IsTopRect ? segements / 2 + 1 : static_cast<int>(fillPercent * static_cast<float>(segements));
+    const int onCircle =
+        IsTopRect ? segements / 2 + 1 : static_cast<int>(fillPercent * static_cast<float>(segements));
 
     AddVertex(mesh, 0, 0);
     for (int i = 0; i < onCircle; ++i) {
@@ -71,11 +73,13 @@ void RedPacketCircleImage::ModifyMesh(engine::Mesh& mesh) const {
 void RedPacketCircleImage::AddVertex(engine::Mesh& mesh, float x, float y) const {
     const engine::Rect rect = node().rect();
     const Vec2 offset(x, y);
-    mesh.vertices.push_back({rect.center() + offset, rect.empty() ? Vec2(0.5f) : 0.5f + offset / rect.size()});
+    mesh.vertices.push_back(
+        {rect.center() + offset, rect.empty() ? Vec2(0.5f) : 0.5f + offset / rect.size()});
 }
 
 void RedPacketCircleImage::OnEnable() {
-    if (auto* image = node().Get<Image>()) image->vertexHook = WhileAlive(*this, &RedPacketCircleImage::ModifyMesh);
+    if (auto* image = node().Get<Image>())
+        image->vertexHook = WhileAlive(*this, &RedPacketCircleImage::ModifyMesh);
 }
 
 void RedPacketCircleImage::OnDisable() {
