@@ -4,8 +4,8 @@
 // window layers fill these slots when they register, or as their objects come and go. An empty slot reads as
 // absent: it does nothing, and answers false.
 //
-//     Hooks().red388IsOpen = &Red388IconPlane::isOpen;     // a window layer
-//     if (Hooks().red388IsOpen()) ...                      // the core
+//     Hooks().addBubble = WhileAlive(*this, &Red6BubblePlane::AddBubble);   // a window layer
+//     Hooks().addBubble();                                                  // the core
 
 #include <algorithm>
 #include <functional>
@@ -72,6 +72,8 @@ public:
     virtual void Init(std::shared_ptr<RedPacketListener> listener, std::shared_ptr<GCLogin> account) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
+    // Offers a packet if one is due. The actions run when a pane next opens and closes.
+    virtual void CheckRedPacket(Action openAction, Action closeAction) = 0;
     virtual void OpenRedPacket() = 0;
     virtual void SetRedPos(Vec2 worldPosition) = 0;
 };
@@ -82,17 +84,8 @@ struct WindowHooks {
     // Red1LanguageLocalizationManager::GetString.
     Slot<std::string(const std::string& key)> localizedString;
 
-    // Strategy B: Red2TaskIconPlane::isOpen.
-    Slot<bool()> taskIconIsOpen;
-
-    // Strategy C: Red388IconPlane and Red3ImageTipManager.
-    Slot<bool()> red388IsOpen;
-    Slot<bool()> red388IsLock;
-    Slot<bool()> red388IsUseOver;
+    // Strategy C: Red3ImageTipManager::ShowTips.
     Slot<void(Red3ImageTipType)> showImageTips;
-
-    // Strategy D: Red4SignModel::IsOpen.
-    Slot<bool()> red4SignIsOpen;
 
     // Strategy E: Red5PacketInfo.
     Slot<bool()> checkTimeCanTrigger;

@@ -21,6 +21,8 @@ struct RedPacketUtils {
 
     // Six swings and a rest, `loopTime` times; -1 repeats forever.
     static Tween AddShakeAnim(Node& transform, int loopTime);
+    // Shows a packet, which drops in from above, rests, and shrinks into the icon at that place.
+    static Tween AddArrivalAnim(Node& packet, Vec2 iconWorldPosition);
     // Whether no window lies above the main-screen overlay of strategy B, C or D.
     static bool IsBackTopWindow();
     static void AddFWindowDelayClose(Node& closeBtn) { closeBtn.SetActive(false); }
