@@ -69,7 +69,7 @@ private:
 // The envelope panel of strategy A, as the core and the host drive it.
 class EnvelopePanel : public Component {
 public:
-    virtual void Init(std::shared_ptr<RedPacketListener> listener, std::shared_ptr<GCLogin> account) = 0;
+    virtual void Init(std::shared_ptr<RedPacketListener> listener, const GCLogin& account) = 0;
     virtual void Show() = 0;
     virtual void Hide() = 0;
     // Offers a packet if one is due. The actions run when a pane next opens and closes.
@@ -89,8 +89,8 @@ struct WindowHooks {
 
     // Strategy E: Red5PacketInfo.
     Slot<bool()> checkTimeCanTrigger;
-    Slot<void(std::shared_ptr<GCRed5RedTrigger>)> setTriggerRed;
-    Slot<void(std::shared_ptr<GCRed5ReceiveRed>)> setReceiveRed;
+    Slot<void(const GCRed5RedTrigger&)> setTriggerRed;
+    Slot<void(const GCRed5ReceiveRed&)> setReceiveRed;
 
     // Strategy F: Red6BubblePlane::AddBubble, when the plane exists.
     Slot<void()> addBubble;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "reward/core/prelude.h"
+
+namespace reward {
+
+class CertificationManager : public framework::SingletonComponent<CertificationManager> {
+public:
+    void OpenCertification() { UI().OpenUI("CertificationWindow"); }
+};
+
+}  // namespace reward

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace reward {
+
+// A repeating-key exclusive-or, and so its own inverse. It works on bytes, which for the ASCII of bodies and
+// keys are the characters.
+struct RedPacketMyLangUtil {
+    static std::string Encrypt(std::string_view text, std::string_view key);
+    static std::string Decrypt(std::string_view text, std::string_view key) { return Encrypt(text, key); }
+
+    // The text that stands for "*" in the localisation table.
+    static std::string paipai();
+};
+
+}  // namespace reward
