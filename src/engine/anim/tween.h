@@ -6,8 +6,8 @@
 //     tween::Sequence(*this).Append(tween::Move(node, to, 1)).Join(tween::Fade(image, 0, 1)).SetLoops(-1);
 //
 // A tween plays from the next update on, reads its start value when it starts, and ends silently with its
-// owner: the node or component that it animates, or the one given. A sequence also ends when the owner of one
-// of its parts does. A Tween is only a handle: every operation is harmless once the tween has ended, and
+// owner: the node or component that it animates, or the one given. A sequence skips the parts whose owners
+// are gone. A Tween is only a handle: every operation is harmless once the tween has ended, and
 // a tween may be killed from its own callbacks.
 
 #include <functional>
@@ -67,6 +67,8 @@ private:
 
 namespace tween {
 
+// The general form: `start` runs once when the tween starts, and returns what applies a share from 0 to 1.
+Tween Animate(const Object& owner, float seconds, std::function<std::function<void(float)>()> start);
 Tween Value(const Object& owner, float from, float to, float seconds, std::function<void(float)> apply);
 Tween Sequence(const Object& owner);
 // A call that dies with its owner.

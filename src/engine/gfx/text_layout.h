@@ -36,6 +36,16 @@ struct TextLayout {
     Vec2 size{0};
 };
 
+// How a laid-out text is rasterised.
+struct TextInk {
+    Color color, outlineColor;
+    float outlineWidth = 0;
+    float pixelsPerUnit = 0;
+    bool grey = false;
+
+    bool operator==(const TextInk&) const = default;
+};
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box);
 std::string StripTags(std::string_view text);
 

@@ -40,7 +40,7 @@ private:
     void RunFrameHooks() { RunHook(&Component::OnFrame); }
     void RunLateHooks();
     void RunFocusHooks(bool focused);
-    void RunQuitHooks();
+    void Quit();  // runs the quit hooks and destroys every node
     void EndFrame();
 
     std::unique_ptr<Node> top_;

@@ -67,6 +67,8 @@ public:
     }
     // A point of a rectangle, from "center", "top", "bottom-left" and the like, or two fractions.
     void Alignment(const char* name, Vec2& point);
+    // "width colour".
+    void Line(const char* name, float& width, Color& color);
 
     bool Has(std::string_view name) const;
     const std::string* Attribute(std::string_view name);

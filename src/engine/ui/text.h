@@ -37,11 +37,6 @@ private:
         TextStyle style;
         Vec2 box{0};
     };
-    struct RasterKey {
-        Color color, outlineColor;
-        float outlineWidth = 0, pixelsPerUnit = 0;
-        bool operator==(const RasterKey&) const = default;
-    };
 
     const TextLayout& Layout(Vec2 box) const;
 
@@ -49,7 +44,7 @@ private:
     mutable LayoutKey laidOut_;
     mutable TextLayout layout_;
     mutable std::shared_ptr<Texture> texture_;
-    RasterKey rasterised_;
+    TextInk ink_;
 };
 
 }  // namespace engine
