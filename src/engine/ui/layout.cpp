@@ -4,6 +4,7 @@
 #include <span>
 
 #include "engine/templates/binder.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 
@@ -60,6 +61,10 @@ void Grid::Arrange() {
 void Grid::Bind(Binder& bind) {
     ENGINE_EACH_FIELD(bind, columns, spacing, padding, fit)
     bind.Alignment("align", align);
+}
+
+void FitWidth::Arrange() {
+    if (const Text* text = node().Get<Text>()) node().sizeDelta.x = text->preferredSize().x;
 }
 
 void Ring::Arrange() {

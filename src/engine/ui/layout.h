@@ -37,6 +37,15 @@ struct Column : Grid {
     Column() { columns = 1; }
 };
 
+// Keeps a node as wide as its text, so that a row can centre the text together with its neighbours.
+class FitWidth : public LayoutGroup {
+public:
+    void Arrange() override;
+
+protected:
+    void OnLateFrame() override { Arrange(); }  // before the row around it
+};
+
 // Evenly around a circle, clockwise.
 class Ring : public LayoutGroup {
 public:

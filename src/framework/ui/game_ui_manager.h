@@ -78,7 +78,6 @@ private:
     friend class WindowBase;
 
     WindowBase* Open(const std::string& className, WindowFactory make, OpenParam param);
-    void AddUI(WindowBase& window);
     void RemoveUI(WindowBase& window);
     void Close(WindowBase& window);
 

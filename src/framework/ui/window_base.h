@@ -65,7 +65,7 @@ private:
     void UpdateLayoutLevel();
     void End();
 
-    bool closed_ = false;
+    bool closed_ = false, disposed_ = false;
     engine::Tween openTween_;
 };
 
