@@ -44,7 +44,9 @@ void RunAll(std::vector<Action>& hooks) {
 }  // namespace
 
 struct Runtime::Impl {
-    explicit Impl(RuntimeOptions given) : options(WithDefaults(std::move(given))) { log.SetQuiet(options.quietLog); }
+    explicit Impl(RuntimeOptions given) : options(WithDefaults(std::move(given))) {
+        log.SetQuiet(options.quietLog);
+    }
 
     const RuntimeOptions options;
     Log log;
@@ -73,8 +75,8 @@ Runtime::Runtime(RuntimeOptions options) {
         current = nullptr;
         throw;
     }
-    RegisterComponents<Button, Canvas, Column, FitWidth, Grid, Image, InputField, Mask, Particles, Ring, Row, Scrollbar,
-                       ScrollView, Text, Toggle>();
+    RegisterComponents<Button, Canvas, Column, FitWidth, Grid, Image, InputField, Mask, Particles, Ring, Row,
+                       Scrollbar, ScrollView, Text, Toggle>();
 }
 
 Runtime::~Runtime() {
@@ -146,10 +148,12 @@ void Runtime::Run() {
     while (!quitRequested()) {
         const WallClock::time_point now = WallClock::now();
         display().PollEvents();
-        Step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(), kLongestFrameSeconds));
+        Step(std::min(std::chrono::duration<double>(now - std::exchange(last, now)).count(),
+                      kLongestFrameSeconds));
         display().Draw();
         display().Present();
-        due = std::max(due + std::chrono::nanoseconds(std::nano::den / impl_->framesPerSecond), WallClock::now());
+        due = std::max(due + std::chrono::nanoseconds(std::nano::den / impl_->framesPerSecond),
+                       WallClock::now());
         std::this_thread::sleep_until(due);
     }
 }

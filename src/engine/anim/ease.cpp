@@ -45,7 +45,8 @@ float Curve::operator()(float time) const {
     using Scalar = glm::vec<1, float>;
     const float span = next->time - last.time;
     return glm::hermite(Scalar(last.value), Scalar(last.slope * span), Scalar(next->value),
-                        Scalar(next->slope * span), (time - last.time) / span).x;
+                        Scalar(next->slope * span), (time - last.time) / span)
+        .x;
 }
 
 }  // namespace engine

@@ -70,7 +70,8 @@ Tween WorldPath(Node& node, std::vector<Vec2> points, float seconds) {
             for (size_t i = 1; i < points.size(); ++i) {
                 const float piece = glm::distance(points[i - 1], points[i]);
                 if (left <= piece || i + 1 == points.size()) {
-                    return node.SetWorldPosition(glm::mix(points[i - 1], points[i], piece > 0 ? left / piece : 1));
+                    return node.SetWorldPosition(
+                        glm::mix(points[i - 1], points[i], piece > 0 ? left / piece : 1));
                 }
                 left -= piece;
             }
@@ -100,7 +101,8 @@ Tween Fade(Graphic& graphic, float alpha, float seconds) {
 
 Tween Tint(Graphic& graphic, Color color, float seconds) {
     return Animate(graphic, seconds, [&graphic, color] {
-        return [&graphic, from = graphic.color, color](float t) { graphic.color = Color::Lerp(from, color, t); };
+        return
+            [&graphic, from = graphic.color, color](float t) { graphic.color = Color::Lerp(from, color, t); };
     });
 }
 

@@ -19,8 +19,9 @@ Rect Affine::Bounds(const Rect& rect) const {
 
 std::optional<Color> Color::Parse(std::string_view text) {
     static constexpr std::pair<std::string_view, Color> kNamed[] = {
-        {"white", kWhite},         {"black", kBlack},         {"clear", {0, 0, 0, 0}}, {"red", Hex(0xFF0000)},
-        {"yellow", Hex(0xFFFF00)}, {"green", Hex(0x008000)}, {"blue", Hex(0x0000FF)}, {"orange", Hex(0xFFA500)},
+        {"white", kWhite},       {"black", kBlack},         {"clear", {0, 0, 0, 0}},
+        {"red", Hex(0xFF0000)},  {"yellow", Hex(0xFFFF00)}, {"green", Hex(0x008000)},
+        {"blue", Hex(0x0000FF)}, {"orange", Hex(0xFFA500)},
     };
     for (const auto& [name, color] : kNamed) {
         if (name == text) return color;

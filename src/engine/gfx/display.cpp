@@ -34,14 +34,15 @@ Display::Display(const RuntimeOptions& options) : size_(options.screenSize.value
 void Display::OpenWindow(const RuntimeOptions& options) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw StartupError(std::string("no display: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        throw StartupError(std::string("no display: ") + SDL_GetError());
     // Without a display SDL falls back to a driver that shows nothing, and the game would seem to hang.
     if (!SDL_getenv("SDL_VIDEODRIVER") && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
         throw StartupError("no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
     }
     const glm::ivec2 points = options.screenSize.value_or(FittingWindowSize());
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,
-                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               points.x, points.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
@@ -132,7 +133,8 @@ void Display::Draw() {
         if (state.tint.a <= 0 || state.clip.empty()) continue;
         for (const auto& component : state.node->components()) {
             auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->color.a > 0) RunGuarded([&] { graphic->Draw(painter, state); });
+            if (graphic && graphic->enabled() && graphic->color.a > 0)
+                RunGuarded([&] { graphic->Draw(painter, state); });
         }
     }
     TrimSpriteTextures();

@@ -34,7 +34,8 @@ GlyphMask Trimmed(const Bitmap& bitmap, glm::ivec2 offset) {
 
     GlyphMask mask{offset + glm::ivec2(0, top), {bitmap.size.x, bottom - top}, {}};
     mask.coverage.resize(static_cast<size_t>(mask.size.x) * mask.size.y);
-    std::transform(bitmap.row(top), bitmap.row(bottom), mask.coverage.begin(), [](uint32_t pixel) { return pixel >> 24; });
+    std::transform(bitmap.row(top), bitmap.row(bottom), mask.coverage.begin(),
+                   [](uint32_t pixel) { return pixel >> 24; });
     return mask;
 }
 
@@ -42,19 +43,22 @@ GlyphMask Trimmed(const Bitmap& bitmap, glm::ivec2 offset) {
 class Face {
 public:
     Face(FcConfig* config, int weight) {
-        FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT, FcTypeInteger, weight, nullptr);
+        FcPattern* wanted = FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, kFamily, FC_WEIGHT,
+                                           FcTypeInteger, weight, nullptr);
         FcObjectSet* facts = FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr);
         FcFontSet* found = FcFontList(config, wanted, facts);
         FcChar8* file = nullptr;
         int index = 0;
-        if (found && found->nfont > 0 && FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
+        if (found && found->nfont > 0 &&
+            FcPatternGetString(found->fonts[0], FC_FILE, 0, &file) == FcResultMatch) {
             FcPatternGetInteger(found->fonts[0], FC_INDEX, 0, &index);
             font_.reset(TTF_OpenFontIndex(reinterpret_cast<const char*>(file), pixels_, index));
         }
         if (found) FcFontSetDestroy(found);
         FcObjectSetDestroy(facts);
         FcPatternDestroy(wanted);
-        if (!font_) throw StartupError(std::string("the font ") + kFamily + " is missing; install fonts-noto-cjk");
+        if (!font_)
+            throw StartupError(std::string("the font ") + kFamily + " is missing; install fonts-noto-cjk");
         TTF_SetFontHinting(font_.get(), TTF_HINTING_LIGHT);
     }
 
@@ -64,7 +68,8 @@ public:
         auto [entry, added] = advances_.try_emplace(code);
         if (added) {
             int advance = 0;
-            TTF_GlyphMetrics32(Sized(kMeasuringPixels, 0), code, nullptr, nullptr, nullptr, nullptr, &advance);
+            TTF_GlyphMetrics32(Sized(kMeasuringPixels, 0), code, nullptr, nullptr, nullptr, nullptr,
+                               &advance);
             entry->second = static_cast<float>(advance) / kMeasuringPixels;
         }
         return entry->second;
@@ -106,7 +111,8 @@ struct Fonts {
         Library() { TTF_Init(); }
         ~Library() { TTF_Quit(); }
     } library;
-    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(), &FcConfigDestroy};
+    std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config{FcInitLoadConfigAndFonts(),
+                                                                 &FcConfigDestroy};
     Face regular{config.get(), FC_WEIGHT_REGULAR};
     Face bold{config.get(), FC_WEIGHT_BOLD};
 

@@ -17,7 +17,8 @@ SDL_Color ToSdl(Color color) {
 }
 
 SDL_Rect Rounded(Vec2 corner, Vec2 opposite) {
-    const glm::ivec2 low = glm::round(glm::min(corner, opposite)), high = glm::round(glm::max(corner, opposite));
+    const glm::ivec2 low = glm::round(glm::min(corner, opposite)),
+                     high = glm::round(glm::max(corner, opposite));
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
@@ -32,8 +33,8 @@ Mesh Quad(const Rect& rect, const Rect& part) {
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap)
-    : texture_(SDL_CreateTexture(Rt().display().renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                 bitmap.size.x, bitmap.size.y)),
+    : texture_(SDL_CreateTexture(Rt().display().renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STATIC, bitmap.size.x, bitmap.size.y)),
       size_(bitmap.size) {
     ++Rt().display().stats.texturesMade;
     SDL_UpdateTexture(texture_, nullptr, bitmap.pixels.data(), bitmap.size.x * 4);
@@ -45,7 +46,8 @@ Texture::~Texture() {
     SDL_DestroyTexture(texture_);
 }
 
-void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state, const Rect& part) {
+void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state,
+                   const Rect& part) {
     const SDL_Color tint = ToSdl(color * state.tint);
     const Rect shown{rect.min + part.min * rect.size(), rect.min + part.max * rect.size()};
     if (tint.a == 0 || !state.toScreen.Bounds(shown).Overlaps(state.clip)) return;
@@ -57,7 +59,8 @@ void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const 
 
     Clip(state.clip);
     if (!texture) {
-        const SDL_Rect target = Rounded(Flipped(state.toScreen(shown.min)), Flipped(state.toScreen(shown.max)));
+        const SDL_Rect target =
+            Rounded(Flipped(state.toScreen(shown.min)), Flipped(state.toScreen(shown.max)));
         SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
         SDL_RenderFillRect(renderer_, &target);
@@ -70,7 +73,8 @@ void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const 
     // Pixel for pixel wherever it can be: that is both sharp and fast.
     if (std::abs(size.x - source.w) <= 1 && std::abs(size.y - source.h) <= 1) size = {source.w, source.h};
     const glm::ivec2 corner = glm::floor(Flipped(state.toScreen(shown.center())) - size * 0.5f + 0.51f);
-    const SDL_Rect target{corner.x, corner.y, static_cast<int>(size.x + 0.5f), static_cast<int>(size.y + 0.5f)};
+    const SDL_Rect target{corner.x, corner.y, static_cast<int>(size.x + 0.5f),
+                          static_cast<int>(size.y + 0.5f)};
     if (SDL_RectEmpty(&source) || SDL_RectEmpty(&target)) return;
 
     SDL_SetTextureColorMod(texture->texture_, tint.r, tint.g, tint.b);
@@ -90,8 +94,9 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color color, co
     }
     Clip(state.clip);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer_, texture ? texture->texture_ : nullptr, vertices.data(), static_cast<int>(vertices.size()),
-                       mesh.triangles.data(), static_cast<int>(mesh.triangles.size()));
+    SDL_RenderGeometry(renderer_, texture ? texture->texture_ : nullptr, vertices.data(),
+                       static_cast<int>(vertices.size()), mesh.triangles.data(),
+                       static_cast<int>(mesh.triangles.size()));
 }
 
 void Painter::Clip(const Rect& clip) {

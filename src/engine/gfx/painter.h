@@ -24,7 +24,8 @@ private:
     Vec2 size_;
 };
 
-// Draws in a node's local space. Without a texture, a shape is filled with the colour; with one, it is tinted.
+// Draws in a node's local space. Without a texture, a shape is filled with the colour; with one, it is
+// tinted.
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, Vec2 screenSize) : renderer_(renderer), screenSize_(screenSize) {}

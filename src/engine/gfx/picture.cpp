@@ -17,15 +17,17 @@ namespace {
 constexpr float kCachedScreens = 8;
 
 Bitmap RasteriseSvg(const Picture::Drawing& drawing, glm::ivec2 pixels) {
-    const std::string svg = fmt::format("<svg width='{}' height='{}' viewBox='{}' preserveAspectRatio='none'>{}</svg>",
-                                        pixels.x, pixels.y, drawing.viewBox, drawing.shapes);
+    const std::string svg =
+        fmt::format("<svg width='{}' height='{}' viewBox='{}' preserveAspectRatio='none'>{}</svg>", pixels.x,
+                    pixels.y, drawing.viewBox, drawing.shapes);
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Bitmap bitmap = Bitmap::From(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
     return bitmap.pixels.empty() ? Bitmap(pixels, 0) : bitmap;
 }
 
-// For each pixel along an axis of the result, the source pixel: the ends are kept and the middle is stretched.
+// For each pixel along an axis of the result, the source pixel: the ends are kept and the middle is
+// stretched.
 std::vector<int> SliceAxis(int length, int sourceLength, float before, float after) {
     const int head = std::min<int>(before, length / 2), tail = std::min<int>(after, length / 2);
     std::vector<int> source(length);
@@ -35,14 +37,16 @@ std::vector<int> SliceAxis(int length, int sourceLength, float before, float aft
         } else if (i >= length - tail) {
             source[i] = sourceLength - (length - i);
         } else {
-            source[i] = head + static_cast<int>((i - head + 0.5f) * (sourceLength - head - tail) / (length - head - tail));
+            source[i] = head + static_cast<int>((i - head + 0.5f) * (sourceLength - head - tail) /
+                                                (length - head - tail));
         }
         source[i] = std::clamp(source[i], 0, sourceLength - 1);
     }
     return source;
 }
 
-Bitmap RasteriseSliced(const Picture& picture, const Picture::Drawing& drawing, glm::ivec2 pixels, float scale) {
+Bitmap RasteriseSliced(const Picture& picture, const Picture::Drawing& drawing, glm::ivec2 pixels,
+                       float scale) {
     const auto [left, top, right, bottom] = *drawing.slice;
     // An axis with no borders scales freely. Elsewhere the whole drawing shrinks until its borders fit.
     const Vec2 borders(left + right, top + bottom);
@@ -57,7 +61,8 @@ Bitmap RasteriseSliced(const Picture& picture, const Picture::Drawing& drawing, 
     const std::vector<int> rows = SliceAxis(pixels.y, source.size.y, top * scale, bottom * scale);
     Bitmap bitmap(pixels, 0);
     for (int y = 0; y < pixels.y; ++y) {
-        std::ranges::transform(columns, bitmap.row(y), [from = source.row(rows[y])](int x) { return from[x]; });
+        std::ranges::transform(columns, bitmap.row(y),
+                               [from = source.row(rows[y])](int x) { return from[x]; });
     }
     return bitmap;
 }
@@ -71,8 +76,11 @@ Bitmap RasteriseBox(const Sprite::Box& box, glm::ivec2 pixels, float scale) {
         const Color inside = Color::Lerp(box.top, box.bottom, (y + 0.5f) / pixels.y);
         const auto shade = [&](int x) {
             const Vec2 past = glm::abs(Vec2(x, y) + 0.5f - half) - half + radius;
-            const float depth = radius - glm::length(glm::max(past, 0.f)) - std::min(std::max(past.x, past.y), 0.f);
-            const Color color = stroke > 0 ? Color::Lerp(box.stroke, inside, glm::clamp(depth - stroke + 0.5f, 0.f, 1.f)) : inside;
+            const float depth =
+                radius - glm::length(glm::max(past, 0.f)) - std::min(std::max(past.x, past.y), 0.f);
+            const Color color =
+                stroke > 0 ? Color::Lerp(box.stroke, inside, glm::clamp(depth - stroke + 0.5f, 0.f, 1.f))
+                           : inside;
             return Pack(color.WithAlpha(color.a * glm::clamp(depth + 0.5f, 0.f, 1.f)));
         };
         uint32_t* row = bitmap.row(y);
@@ -105,15 +113,19 @@ PerRun<TextureCache> cache;
 }  // namespace
 
 Bitmap Rasterise(const Picture& picture, glm::ivec2 pixels, float pixelsPerUnit) {
-    if (const auto* box = std::get_if<Sprite::Box>(&picture.content)) return RasteriseBox(*box, pixels, pixelsPerUnit);
+    if (const auto* box = std::get_if<Sprite::Box>(&picture.content))
+        return RasteriseBox(*box, pixels, pixelsPerUnit);
     if (const auto* bitmap = std::get_if<Bitmap>(&picture.content)) return Resized(*bitmap, pixels);
     const auto& drawing = std::get<Picture::Drawing>(picture.content);
-    return drawing.slice ? RasteriseSliced(picture, drawing, pixels, pixelsPerUnit) : RasteriseSvg(drawing, pixels);
+    return drawing.slice ? RasteriseSliced(picture, drawing, pixels, pixelsPerUnit)
+                         : RasteriseSvg(drawing, pixels);
 }
 
 const Texture& SpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& state) {
-    const glm::ivec2 pixels = glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
-    TextureCache::Entry& entry = cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
+    const glm::ivec2 pixels =
+        glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
+    TextureCache::Entry& entry =
+        cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
     if (!entry.texture) {
         Bitmap bitmap = Rasterise(*sprite.picture(), pixels, state.pixelsPerUnit);
         if (state.grey) bitmap.TurnGrey();
@@ -127,7 +139,8 @@ const Texture& SpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& s
 void TrimSpriteTextures() {
     const Vec2 screen = Rt().screenSize();
     while (!cache->entries.empty() && cache->pixels > kCachedScreens * screen.x * screen.y) {
-        const auto oldest = std::ranges::min_element(cache->entries, {}, [](const auto& entry) { return entry.second.lastUse; });
+        const auto oldest = std::ranges::min_element(cache->entries, {},
+                                                     [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == cache->drawing) break;
         cache->pixels -= oldest->second.texture->size().x * oldest->second.texture->size().y;
         cache->entries.erase(oldest);

@@ -36,19 +36,24 @@ Picture ReadDrawing(std::string_view name) {
     std::string inherited;
     for (const pugi::xml_attribute& attribute : root.attributes()) {
         const std::string_view key = attribute.name();
-        if (key.starts_with("fill") || key.starts_with("stroke")) inherited += fmt::format(" {}='{}'", key, attribute.value());
+        if (key.starts_with("fill") || key.starts_with("stroke"))
+            inherited += fmt::format(" {}='{}'", key, attribute.value());
     }
     return {std::string(name), Vec2((*viewBox)[2], (*viewBox)[3]),
-            Picture::Drawing{root.attribute("viewBox").value(), fmt::format("<g{}>{}</g>", inherited, shapes.str()),
+            Picture::Drawing{root.attribute("viewBox").value(),
+                             fmt::format("<g{}>{}</g>", inherited, shapes.str()),
                              FourNumbers(root.attribute("data-slice").value())}};
 }
 
 // Read from the header, because decoding a small file that claims a huge picture would exhaust the memory.
 glm::ivec2 ClaimedSize(std::string_view bytes) {
     const auto number = [&](size_t at) {
-        return at + 1 < bytes.size() ? static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1]) : 0;
+        return at + 1 < bytes.size()
+                   ? static_cast<uint8_t>(bytes[at]) << 8 | static_cast<uint8_t>(bytes[at + 1])
+                   : 0;
     };
-    if (bytes.starts_with("\x89PNG")) return number(16) || number(20) ? glm::ivec2(0) : glm::ivec2(number(18), number(22));
+    if (bytes.starts_with("\x89PNG"))
+        return number(16) || number(20) ? glm::ivec2(0) : glm::ivec2(number(18), number(22));
     for (size_t at = 2; bytes.starts_with("\xFF\xD8") && number(at) >> 8 == 0xFF; at += 2 + number(at + 2)) {
         if (number(at) >= 0xFFC0 && number(at) <= 0xFFC2) return {number(at + 7), number(at + 5)};
     }
@@ -59,21 +64,23 @@ glm::ivec2 ClaimedSize(std::string_view bytes) {
 
 Sprite Sprite::Load(std::string_view name) {
     auto known = pictures->find(name);
-    if (known == pictures->end()) known = pictures->emplace(name, std::make_shared<Picture>(ReadDrawing(name))).first;
+    if (known == pictures->end())
+        known = pictures->emplace(name, std::make_shared<Picture>(ReadDrawing(name))).first;
     return Sprite(known->second);
 }
 
 Sprite Sprite::Decode(std::string_view bytes) {
     const glm::ivec2 size = ClaimedSize(bytes);
     if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > Bitmap::kLargestSide) return {};
-    Bitmap bitmap = Bitmap::From(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    Bitmap bitmap =
+        Bitmap::From(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (bitmap.pixels.empty()) return {};
     return Sprite(std::make_shared<Picture>(Picture{"", bitmap.size, std::move(bitmap)}));
 }
 
 Sprite Sprite::FromBox(const Box& box) {
-    const std::string name =
-        fmt::format("box {} {:x} {:x} {} {:x}", box.radius, Pack(box.top), Pack(box.bottom), box.strokeWidth, Pack(box.stroke));
+    const std::string name = fmt::format("box {} {:x} {:x} {} {:x}", box.radius, Pack(box.top),
+                                         Pack(box.bottom), box.strokeWidth, Pack(box.stroke));
     auto& picture = (*pictures)[name];
     if (!picture) picture = std::make_shared<Picture>(Picture{name, Vec2(100), box});
     return Sprite(picture);

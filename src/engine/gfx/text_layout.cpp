@@ -32,7 +32,8 @@ public:
             return color && (colors_.push_back(*color), true);
         }
         int size = 0;
-        if (!tag.starts_with("size=") || std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec != std::errc()) {
+        if (!tag.starts_with("size=") ||
+            std::from_chars(tag.data() + 5, tag.data() + tag.size(), size).ec != std::errc()) {
             return false;
         }
         sizes_.push_back(std::clamp<float>(size, 1, kLargestFontSize));
@@ -62,7 +63,8 @@ std::vector<Glyph> ParseGlyphs(std::string_view text, const TextStyle& style) {
     std::vector<Glyph> glyphs;
     for (size_t i = 0; i < codes.size() && glyphs.size() < kMostGlyphs; ++i) {
         const size_t end = style.rich && codes[i] == U'<' ? codes.find_first_of(U"<>", i + 1) : codes.npos;
-        if (end != codes.npos && codes[end] == U'>' && markup.Apply(EncodeUtf8(codes.substr(i + 1, end - i - 1)))) {
+        if (end != codes.npos && codes[end] == U'>' &&
+            markup.Apply(EncodeUtf8(codes.substr(i + 1, end - i - 1)))) {
             i = end;
         } else if (codes[i] >= U' ' || codes[i] == U'\n') {
             glyphs.push_back(markup.Style(codes[i], style));

@@ -78,7 +78,8 @@ void Node::SetParent(Node* parent) {
 int Node::siblingIndex() const {
     if (!parent_) return 0;
     const auto& siblings = parent_->children_;
-    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) -
+                            siblings.begin());
 }
 
 void Node::SetSiblingIndex(int index) {
@@ -86,7 +87,8 @@ void Node::SetSiblingIndex(int index) {
     Node* parent = parent_;
     std::unique_ptr<Node> self = Detach();
     parent_ = parent;
-    parent->children_.insert(parent->children_.begin() + std::clamp(index, 0, parent->childCount()), std::move(self));
+    parent->children_.insert(parent->children_.begin() + std::clamp(index, 0, parent->childCount()),
+                             std::move(self));
 }
 
 void Node::SetAsLastSibling() {

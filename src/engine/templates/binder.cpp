@@ -43,7 +43,8 @@ const std::string* Binder::Attribute(std::string_view name) {
 }
 
 void Binder::Fail(const std::string& problem) const {
-    throw TemplateError(fmt::format("{}: {}, in <{} name=\"{}\">", element_.file, problem, element_.tag, node_.name));
+    throw TemplateError(
+        fmt::format("{}: {}, in <{} name=\"{}\">", element_.file, problem, element_.tag, node_.name));
 }
 
 void Binder::Reject(const char* name, const std::string& text) const {
@@ -71,11 +72,18 @@ std::vector<Node*> Binder::Widgets(const char* name, bool all) {
 
 void Binder::Alignment(const char* name, Vec2& point) {
     const std::string* text = element_.Find(name);
-    if (text && !text->empty() && !std::isalpha(static_cast<unsigned char>(text->front()))) return (*this)(name, point);
+    if (text && !text->empty() && !std::isalpha(static_cast<unsigned char>(text->front())))
+        return (*this)(name, point);
     Choice<Vec2>(name, point,
-                 {{"top-left", {0, 1}}, {"top", {0.5f, 1}}, {"top-right", {1, 1}},
-                  {"left", {0, 0.5f}}, {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-                  {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}}, {"bottom-right", {1, 0}}});
+                 {{"top-left", {0, 1}},
+                  {"top", {0.5f, 1}},
+                  {"top-right", {1, 1}},
+                  {"left", {0, 0.5f}},
+                  {"center", {0.5f, 0.5f}},
+                  {"right", {1, 0.5f}},
+                  {"bottom-left", {0, 0}},
+                  {"bottom", {0.5f, 0}},
+                  {"bottom-right", {1, 0}}});
 }
 
 void Binder::Line(const char* name, float& width, Color& color) {
@@ -132,7 +140,8 @@ void Binder::Parse(const char* name, const std::string& text, Curve& value) cons
     Parse(name, blanks, numbers);
     if (numbers.size() % 3 != 0) Reject(name, text);
     value.keys.clear();
-    for (size_t i = 0; i < numbers.size(); i += 3) value.keys.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
+    for (size_t i = 0; i < numbers.size(); i += 3)
+        value.keys.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
 }
 
 }  // namespace engine

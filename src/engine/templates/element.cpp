@@ -27,7 +27,9 @@ std::filesystem::path FileOf(std::string_view path) {
 std::unique_ptr<pugi::xml_document> ReadXml(const std::filesystem::path& file) {
     auto document = std::make_unique<pugi::xml_document>();
     const pugi::xml_parse_result result = document->load_file(file.c_str());
-    if (!result) throw TemplateError(fmt::format("{}: {} at byte {}", file.string(), result.description(), result.offset));
+    if (!result)
+        throw TemplateError(
+            fmt::format("{}: {} at byte {}", file.string(), result.description(), result.offset));
     return document;
 }
 
@@ -37,7 +39,8 @@ struct Kit {
         for (const auto& file : std::filesystem::directory_iterator(Rt().assetsDir() / "UI/Kit", noKit)) {
             for (const pugi::xml_node& entry : files.emplace_back(ReadXml(file))->document_element()) {
                 if (!entries[entry.name()].emplace(entry.attribute("name").value(), entry).second) {
-                    throw TemplateError(fmt::format("{}: \"{}\" is defined twice", file.path().string(), entry.attribute("name").value()));
+                    throw TemplateError(fmt::format("{}: \"{}\" is defined twice", file.path().string(),
+                                                    entry.attribute("name").value()));
                 }
             }
         }
@@ -90,10 +93,12 @@ private:
         std::string result;
         for (size_t i = 0; i < text.size();) {
             size_t end = i + 1;
-            while (text[i] == '$' && end < text.size() && std::isalpha(static_cast<unsigned char>(text[end]))) ++end;
+            while (text[i] == '$' && end < text.size() && std::isalpha(static_cast<unsigned char>(text[end])))
+                ++end;
             if (end == i + 1) {
                 result += text[i];
-            } else if (auto found = scope.variables.find(text.substr(i + 1, end - i - 1)); found != scope.variables.end()) {
+            } else if (auto found = scope.variables.find(text.substr(i + 1, end - i - 1));
+                       found != scope.variables.end()) {
                 result += found->second;
             } else {
                 Fail(fmt::format("unknown parameter in \"{}\"", text));
@@ -132,8 +137,10 @@ private:
 
         if (use.tag == "Use") {
             const std::string* path = use.Find("path");
-            if (!path || !TemplateExists(*path)) Fail(fmt::format("template \"{}\" is missing", path ? *path : ""));
-            into.push_back(Expander(*path).Fill(use, ReadXml(FileOf(*path))->document_element(), {{{"path", ""}}, nullptr, scope.depth + 1}));
+            if (!path || !TemplateExists(*path))
+                Fail(fmt::format("template \"{}\" is missing", path ? *path : ""));
+            into.push_back(Expander(*path).Fill(use, ReadXml(FileOf(*path))->document_element(),
+                                                {{{"path", ""}}, nullptr, scope.depth + 1}));
         } else if (const pugi::xml_node definition = kit->Find("Define", use.tag)) {
             Scope inner{{}, nullptr, scope.depth + 1};
             for (const pugi::xml_attribute& parameter : definition.attributes()) {
@@ -149,7 +156,8 @@ private:
     void Repeat(const Element& repeat, const pugi::xml_node& source, Scope scope, Elements& into) {
         const std::string *each = repeat.Find("each"), *count = repeat.Find("count");
         if (!each && !count) Fail("<Repeat> needs count or each");
-        const auto words = each ? SplitWords(*each) : std::vector<std::string>(std::max(std::atoi(count->c_str()), 0));
+        const auto words =
+            each ? SplitWords(*each) : std::vector<std::string>(std::max(std::atoi(count->c_str()), 0));
         for (size_t i = 0; i < words.size(); ++i) {
             scope.variables["i"] = std::to_string(i);
             scope.variables["n"] = std::to_string(i + 1);
@@ -177,7 +185,8 @@ private:
         if (const std::string* name = element.Find("style")) {
             const pugi::xml_node style = kit->Find("Style", *name);
             if (!style) Fail(fmt::format("style \"{}\" is missing", *name));
-            std::erase_if(element.attributes, [](const auto& attribute) { return attribute.first == "style"; });
+            std::erase_if(element.attributes,
+                          [](const auto& attribute) { return attribute.first == "style"; });
             for (const pugi::xml_attribute& attribute : style.attributes()) {
                 if (attribute != style.attribute("name") && !element.Find(attribute.name())) {
                     element.attributes.emplace_back(attribute.name(), attribute.value());

@@ -48,7 +48,8 @@ void BindRectangle(Node& node, Binder& bind) {
 
     bind("scale", node.scale);
     bind("rotation", node.rotation);
-    if (const float largest = std::max(std::abs(node.scale.x), std::abs(node.scale.y)); largest > 0) node.restScale = largest;
+    if (const float largest = std::max(std::abs(node.scale.x), std::abs(node.scale.y)); largest > 0)
+        node.restScale = largest;
 }
 
 // The image comes first, so that the node's other graphics are drawn over it.
@@ -68,7 +69,8 @@ std::vector<std::string> ComponentNames(const Element& element, Binder& bind) {
 // Builds a tree while its root is inactive, so that no hook runs before everything is bound.
 class TemplateBuilder {
 public:
-    static Node& Build(const std::shared_ptr<const Element>& element, Node* parent, const Node* original = nullptr) {
+    static Node& Build(const std::shared_ptr<const Element>& element, Node* parent,
+                       const Node* original = nullptr) {
         Node& root = Node::Create("", parent);
         root.SetActive(false);
         bool active = true;
@@ -104,7 +106,8 @@ private:
 
         for (const std::string& name : ComponentNames(*element, bind)) {
             const auto factory = factories->find(name);
-            if (factory == factories->end()) bind.Fail(fmt::format("component \"{}\" is not registered", name));
+            if (factory == factories->end())
+                bind.Fail(fmt::format("component \"{}\" is not registered", name));
             node.Attach(factory->second());
         }
         for (const auto& childElement : element->children) {
@@ -121,7 +124,8 @@ private:
                 bind->component_->Bind(*bind);
             }
             for (const auto& [name, value] : bind->element_.attributes) {
-                if (!std::ranges::count(bind->used_, &value)) bind->Fail(fmt::format("nothing reads the attribute \"{}\"", name));
+                if (!std::ranges::count(bind->used_, &value))
+                    bind->Fail(fmt::format("nothing reads the attribute \"{}\"", name));
             }
         }
     }

@@ -58,12 +58,16 @@ void Image::Bind(Binder& bind) {
     Graphic::Bind(bind);
     ENGINE_EACH_FIELD(bind, sprite, fillAmount, keepAspect)
     bind.Choice("fill", fill,
-                {{"left", Fill::Left}, {"right", Fill::Right}, {"bottom", Fill::Bottom}, {"top", Fill::Top},
+                {{"left", Fill::Left},
+                 {"right", Fill::Right},
+                 {"bottom", Fill::Bottom},
+                 {"top", Fill::Top},
                  {"radial", Fill::Radial}});
 
     if (sprite && !bind.Has("size")) {
         for (int axis : {0, 1}) {
-            if (node().anchorMin[axis] == node().anchorMax[axis]) node().sizeDelta[axis] = sprite.size()[axis];
+            if (node().anchorMin[axis] == node().anchorMax[axis])
+                node().sizeDelta[axis] = sprite.size()[axis];
         }
     }
     if (bind.Has("radius") || bind.Has("gradient")) {

@@ -20,7 +20,8 @@ void InputField::Insert(const std::string& typed) {
     std::u32string text = DecodeUtf8(text_);
     for (char32_t code : DecodeUtf8(typed)) {
         const bool full = characterLimit > 0 && std::ssize(text) >= characterLimit;
-        if (!full && code >= U' ' && (permitted.empty() || permitted.find(code) != permitted.npos)) text += code;
+        if (!full && code >= U' ' && (permitted.empty() || permitted.find(code) != permitted.npos))
+            text += code;
     }
     Compose("");
     SetText(EncodeUtf8(text));
@@ -52,7 +53,8 @@ void InputField::OnPress(const PointerEvent&) {
 
 void InputField::OnLayout() {
     const bool focused = Rt().input().focusedField() == this;
-    caret_->SetActive(focused && std::fmod(Rt().clock().unscaledTime(), kCaretBlinkSeconds) < kCaretBlinkSeconds / 2);
+    caret_->SetActive(focused &&
+                      std::fmod(Rt().clock().unscaledTime(), kCaretBlinkSeconds) < kCaretBlinkSeconds / 2);
     if (focused) caret_->anchoredPosition.x = value_->preferredSize().x;
 }
 

@@ -42,7 +42,8 @@ void Grid::Arrange() {
         lines.push_back(line);
     }
     for (int axis : {0, 1}) {
-        if (fit && node().anchorMin[axis] == node().anchorMax[axis]) node().sizeDelta[axis] = block[axis] + 2 * padding;
+        if (fit && node().anchorMin[axis] == node().anchorMax[axis])
+            node().sizeDelta[axis] = block[axis] + 2 * padding;
     }
 
     const Rect area{node().rect().min + padding, node().rect().max - padding};

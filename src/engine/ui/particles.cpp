@@ -15,7 +15,8 @@ void Particles::Play() {
     for (int i = 0; i < count; ++i) {
         const float radians = glm::radians(360 * (i + random.Range(0.f, 1.f)) / count);
         const Vec2 origin = area * Vec2(random.Range(-0.5f, 0.5f), random.Range(-0.5f, 0.5f));
-        particles_.push_back({origin, Vec2(std::cos(radians), std::sin(radians)) * random.Range(speed.x, speed.y)});
+        particles_.push_back(
+            {origin, Vec2(std::cos(radians), std::sin(radians)) * random.Range(speed.x, speed.y)});
     }
 }
 
@@ -38,7 +39,8 @@ void Particles::Draw(Painter& painter, const DrawState& state) {
     const Color faded = color.WithAlpha(color.a * (1 - spent * spent));
     const Texture* texture = sprite ? &SpriteTexture(sprite, Vec2(particleSize), state) : nullptr;
     for (const Particle& particle : particles_) {
-        const Vec2 at = particle.origin + particle.velocity * age_ * (1 - spent / 2) - Vec2(0, gravity * age_ * age_ / 2);
+        const Vec2 at =
+            particle.origin + particle.velocity * age_ * (1 - spent / 2) - Vec2(0, gravity * age_ * age_ / 2);
         painter.Draw(texture, {at - half, at + half}, faded, state);
     }
 }

@@ -56,7 +56,8 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
 void ScrollView::MoveBy(Vec2 step) {
     const Rect view = viewport->rect(), bounds = ContentBounds();
     const Vec2 least = view.max - bounds.max, most = view.min - bounds.min;
-    const Vec2 allowed(std::min(std::max(step.x, least.x), most.x), std::max(std::min(step.y, most.y), least.y));
+    const Vec2 allowed(std::min(std::max(step.x, least.x), most.x),
+                       std::max(std::min(step.y, most.y), least.y));
     const Vec2 moved = allowed * Vec2(horizontal, vertical);
     // Rounding must not count as movement, or the listeners would run for ever.
     if (glm::length(moved) > 1e-2f) content->anchoredPosition += moved;
@@ -95,7 +96,8 @@ void ScrollView::OnLayout() {
     const Rect bounds = ContentBounds();
     if (bounds == std::exchange(reported_, bounds)) return;
     const Vec2 position = normalizedPosition();
-    if (verticalScrollbar) verticalScrollbar->Show(*this, position.y, viewport->size().y / std::max(bounds.height(), 1.f));
+    if (verticalScrollbar)
+        verticalScrollbar->Show(*this, position.y, viewport->size().y / std::max(bounds.height(), 1.f));
     for (const auto& listener : std::vector(listeners_)) listener(position);
 }
 

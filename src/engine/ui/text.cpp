@@ -53,14 +53,16 @@ void Text::Draw(Painter& painter, const DrawState& state) {
     const Vec2 blockMin = state.rect.min + (state.rect.size() - layout.size) * style.align;
     const Vec2 margin(TextMarginPixels(ink) / ink.pixelsPerUnit);
     const Vec2 topLeft = blockMin + Vec2(-margin.x, layout.size.y + margin.y);
-    if (!state.toScreen.Bounds({blockMin - margin, blockMin + layout.size + margin}).Overlaps(state.clip)) return;
+    if (!state.toScreen.Bounds({blockMin - margin, blockMin + layout.size + margin}).Overlaps(state.clip))
+        return;
 
     if (!texture_ || ink != ink_) {
         ink_ = ink;
         texture_ = std::make_shared<Texture>(RasteriseText(layout, ink));
     }
     const Vec2 size = texture_->size() / ink.pixelsPerUnit;
-    painter.Draw(texture_.get(), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)}, kWhite.WithAlpha(color.a), state);
+    painter.Draw(texture_.get(), {topLeft - Vec2(0, size.y), topLeft + Vec2(size.x, 0)},
+                 kWhite.WithAlpha(color.a), state);
 }
 
 }  // namespace engine

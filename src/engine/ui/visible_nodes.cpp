@@ -18,7 +18,8 @@ void ShowLook(DrawState& state) {
     if (state.node->look == Node::Look::Disabled) state.grey = true;
     if (state.node->look != Node::Look::Pressed) return;
     state.tint = state.tint * kPressedTint;
-    state.toScreen = state.toScreen * Affine{glm::mat2(kPressedScale), state.rect.center() * (1 - kPressedScale)};
+    state.toScreen =
+        state.toScreen * Affine{glm::mat2(kPressedScale), state.rect.center() * (1 - kPressedScale)};
 }
 
 // `outer` is null above the root canvases.
@@ -30,7 +31,9 @@ void Collect(Node& node, const DrawState* outer, Purpose purpose, std::vector<Dr
         return;
     }
 
-    DrawState state = outer ? *outer : DrawState{.clip = {Vec2(0), Rt().screenSize()}, .pixelsPerUnit = canvas->scaleFactor()};
+    DrawState state =
+        outer ? *outer
+              : DrawState{.clip = {Vec2(0), Rt().screenSize()}, .pixelsPerUnit = canvas->scaleFactor()};
     const Node::Placement placement = node.Place(state.rect);
     state.node = &node;
     state.rect = placement.rect;

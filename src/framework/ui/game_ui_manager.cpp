@@ -25,7 +25,8 @@ void AddOnce(std::vector<Listener>& listeners, const Listener& listener) {
 // Takes the list by value: a listener may change it.
 template <class Listener, class... Args>
 void RunNewestFirst(std::vector<Listener> listeners, Args&... args) {
-    for (const Listener& listener : listeners | std::views::reverse) engine::RunGuarded([&] { listener(args...); });
+    for (const Listener& listener : listeners | std::views::reverse)
+        engine::RunGuarded([&] { listener(args...); });
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void GameUIManager::Init() {
 }
 
 WindowBase* GameUIManager::OpenUI(const std::string& className, OpenParam param) {
-    if (const WindowFactory make = FindWindowFactory(className)) return Open(className, make, std::move(param));
+    if (const WindowFactory make = FindWindowFactory(className))
+        return Open(className, make, std::move(param));
     engine::LogError("No window is registered as " + className);
     return nullptr;
 }
@@ -134,7 +136,8 @@ void GameUIManager::AddCloseAction(const Handler<>& action) {
     AddOnce(closeActions, action);
 }
 
-void GameUIManager::AddAutoOpenWindow(const std::vector<std::shared_ptr<AutoOpenWindow>>& windows, bool isAutoExecute) {
+void GameUIManager::AddAutoOpenWindow(const std::vector<std::shared_ptr<AutoOpenWindow>>& windows,
+                                      bool isAutoExecute) {
     for (const auto& window : windows) {
         if (window && !std::ranges::count(autoWindowDic, window)) autoWindowDic.push_back(window);
     }

@@ -11,9 +11,15 @@ std::string UICtrlBase::ScreenName() const {
 void UICtrlBase::Bind(engine::Binder& bind) {
     using enum EWindowPriority;
     bind.Choice("priority", WindowPriority,
-                {{"UILayer0", UILayer0}, {"UILayer10", UILayer10}, {"UILayer20", UILayer20},
-                 {"UILayer30", UILayer30}, {"UILayer40", UILayer40}, {"UILayer50", UILayer50},
-                 {"UILayer60", UILayer60}, {"UILayer70", UILayer70}, {"UILayer80", UILayer80}});
+                {{"UILayer0", UILayer0},
+                 {"UILayer10", UILayer10},
+                 {"UILayer20", UILayer20},
+                 {"UILayer30", UILayer30},
+                 {"UILayer40", UILayer40},
+                 {"UILayer50", UILayer50},
+                 {"UILayer60", UILayer60},
+                 {"UILayer70", UILayer70},
+                 {"UILayer80", UILayer80}});
     bind.Choice("open", WindowOpenAnim, {{"None", EWindowAnim::None}, {"Scale", EWindowAnim::Scale}});
     bind.Choice("close", WindowCloseAnim, {{"None", EWindowAnim::None}, {"Scale", EWindowAnim::Scale}});
     bind("openSeconds", OpenAnimTime);

@@ -11,7 +11,8 @@ using namespace engine::widgets;
 void WindowBase::StartLoad(const std::string& UIName, OpenParam param) {
     mOpenParam = std::move(param);
     mStrUIName = UIName;
-    ResourcesMgr::GetInstance().LoadAsset(UIName, [this](const std::string& path) { PanelLoadComplete(path); });
+    ResourcesMgr::GetInstance().LoadAsset(UIName,
+                                          [this](const std::string& path) { PanelLoadComplete(path); });
 }
 
 void WindowBase::PanelLoadComplete(const std::string& templatePath) {
