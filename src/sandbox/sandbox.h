@@ -61,12 +61,12 @@ public:
     // What arrived, oldest first. Only the latest few hundred of each kind are kept.
     std::vector<Request> requests(std::string_view suffix = {}) const;
     std::vector<std::string> events() const;        // one JSON object for each accepted event
-    std::vector<std::string> errorReports() const;  // one JSON text for each accepted report
+    std::vector<std::string> errorReports() const;  // the text of each accepted report, unframed
 
     // The account of the player who registered last ("null" and 0 before anyone has). The fields
     // are listed in docs/servers.md.
     std::string account() const;
-    int64_t balance() const;  // in tickets
+    int64_t balance() const;  // in tickets, 10000 to the yuan, under every letter
     // Before anyone has registered, the patch is kept for the first account made.
     void PatchAccount(std::string_view mergePatch);
 

@@ -1,0 +1,43 @@
+// The faults that tests have asked for, matched against the end of a request's path. Thread-safe.
+#pragma once
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "sandbox/sandbox.h"
+
+namespace sandbox {
+
+struct Fault {
+    enum class Kind { Refuse, Fail, Garble, Stall, Reply };
+
+    Kind kind;
+    std::string suffix;
+    Repeat repeat;
+    std::string body;
+};
+
+class Faults {
+public:
+    void Add(Fault fault);
+    void Clear();
+    // The fault that a request meets. For a stall this returns only once the faults are cleared.
+    std::optional<Fault> Meet(const std::string& path);
+    bool IsStalling(const std::string& path) const;
+
+private:
+    std::vector<Fault>::const_iterator Find(std::string_view path) const;
+
+    mutable std::mutex mutex_;
+    std::condition_variable cleared_;
+    std::vector<Fault> faults_;  // latest first
+    std::set<std::string> held_;
+    int clearCount_ = 0;
+};
+
+}  // namespace sandbox
