@@ -115,7 +115,8 @@ Json RewardServer::Register(const RewardRequest& request) {
 
     const Json* known = Authenticate(request);
     // A client that asks for another letter gets a separate account, and can come back to this one.
-    if (known && known->at("userType") != letter && request.body.value("userType", "") == letter) known = nullptr;
+    if (known && known->at("userType") != letter && request.body.value("userType", "") == letter)
+        known = nullptr;
     if (!known && !code.empty()) known = FindAccount({{identityField, Identity(code)}, {"userType", letter}});
     if (!known) known = FindAccount({{"device", request.device}, {"userType", letter}});
 
@@ -145,7 +146,8 @@ Json RewardServer::Bind(Player player, const RewardRequest& request) {
     const std::string code = request.body.value("code", "");
     if (request.mustRefuse || code.empty()) return Verdict(No::Tips, Refusal{kRefusalTip});
 
-    const Json* earlier = FindAccount({{"openId", Identity(code)}, {"userType", player.account.at("userType")}});
+    const Json* earlier =
+        FindAccount({{"openId", Identity(code)}, {"userType", player.account.at("userType")}});
     Player bound = earlier ? Load(*earlier) : player;
     // The client registers again under the bound account's id, with the token that it holds now.
     bound.account["token"] = request.token;
@@ -203,8 +205,10 @@ Player RewardServer::NewPlayer(const std::string& letter, const std::string& dev
     ledger_["lastId"] = id;
     ledger_["latestId"] = id;
     const Json patch = std::exchange(firstAccountPatch_, Json::object());
-    Json account = {
-        {"id", id}, {"userType", patch.value("userType", letter)}, {"token", RandomHex()}, {"device", device}};
+    Json account = {{"id", id},
+                    {"userType", patch.value("userType", letter)},
+                    {"token", RandomHex()},
+                    {"device", device}};
     Player player(account, TableFor(LetterOf(account), 0), settings_.nowMs(), settings_.seed);
     player.CatchUp();
     player.account.merge_patch(player.table.at("account"));
@@ -215,7 +219,8 @@ Player RewardServer::NewPlayer(const std::string& letter, const std::string& dev
 Json RewardServer::TableFor(char letter, char featuresOf) const {
     Json table = tables_.at("common");
     for (char each : {featuresOf, letter}) {
-        if (each) table.merge_patch(tables_.at(std::string("strategy_") + static_cast<char>(std::tolower(each))));
+        if (each)
+            table.merge_patch(tables_.at(std::string("strategy_") + static_cast<char>(std::tolower(each))));
     }
     return table;
 }

@@ -124,8 +124,8 @@ private:
         const std::string sign =
             Signature(body.at("userID"), text, request.header("timestamp"), settings.kavoMd5Key);
         if (request.header("sign") != sign) throw HttpError{403};
-        return rewards.Answer(
-            {request.path, request.header("deviceudid"), request.header("token"), std::move(body), mustRefuse});
+        return rewards.Answer({request.path, request.header("deviceudid"), request.header("token"),
+                               std::move(body), mustRefuse});
     }
 
     std::string AnswerPlain(const std::string& path, const std::string& text) {
@@ -233,7 +233,8 @@ int64_t Sandbox::balance() const {
     const Json latest = Json::parse(account());
     if (latest.is_null()) return 0;
     if (LetterOf(latest) == 'F') return latest.value("currentTicket", 0);
-    return std::llround(latest.value(LetterOf(latest) == 'A' ? "sumCash" : "currentMoney", 0.0) * kTicketsPerYuan);
+    return std::llround(latest.value(LetterOf(latest) == 'A' ? "sumCash" : "currentMoney", 0.0) *
+                        kTicketsPerYuan);
 }
 
 void Sandbox::PatchAccount(std::string_view mergePatch) {

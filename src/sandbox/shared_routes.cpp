@@ -177,7 +177,8 @@ Json CountAdvert(Player& player, const Json& request) {
 }
 
 void RestartSeries(Player& player, const char* count, const char* signedToday, size_t days) {
-    if (!player.Flag(signedToday) && player.Count(count) >= static_cast<int64_t>(days)) player.account[count] = 0;
+    if (!player.Flag(signedToday) && player.Count(count) >= static_cast<int64_t>(days))
+        player.account[count] = 0;
 }
 
 const Json& ClaimTask(Player& player, TaskKind kind, int id) {
@@ -192,9 +193,9 @@ Json PayTask(Player& player, const Json& request) {
     Require(kind == TaskKind::Daily || kind == TaskKind::Achievement, "没有这项奖励");
     const Json& row = ClaimTask(player, kind, request.at("id"));
     const Prize prize{std::max(row.value("bonusNum", 0.0), 0.0), row.value("bonusType", 0) == 1};
-    Json reply = PayReward(player, prize, Entry::Task,
-                           kind == TaskKind::Daily ? Doubling::DailyTask : Doubling::Achievement,
-                           Entry::TaskDoubled);
+    Json reply =
+        PayReward(player, prize, Entry::Task,
+                  kind == TaskKind::Daily ? Doubling::DailyTask : Doubling::Achievement, Entry::TaskDoubled);
     reply["exp"] = row.value("bonusNum2", 0.0);
     return reply;
 }

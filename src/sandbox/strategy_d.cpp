@@ -89,7 +89,7 @@ Json Claim(Player& player, const Json& request) {
     if (request.at("type").get<TaskKind>() == TaskKind::DailyPacket) {
         player.Use("surplusDailyRedCount", "今日红包已领完");
         return PayReward(player, {player.RollYuan(player.rule("dailyPacketYuan"))}, Entry::DailyPacket,
-                         Doubling::TimeCount, Entry::DailyPacketDoubled);
+                         Doubling::None, Entry::DailyPacketDoubled);
     }
     Json reply = PayTask(player, request);
     AddWelfare(player, reply.at("exp"));
