@@ -13,21 +13,22 @@ void Faults::Clear() {
     std::lock_guard lock(mutex_);
     faults_.clear();
     held_.clear();
-    ++clearCount_;
     cleared_.notify_all();
 }
 
 std::optional<Fault> Faults::Meet(const std::string& path) {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     const auto found = Find(path);
     if (found == faults_.end()) return std::nullopt;
     Fault fault = *found;
     if (fault.repeat == Repeat::Once) faults_.erase(found);
-    if (fault.kind == Fault::Kind::Stall) {
-        held_.insert(path);
-        cleared_.wait(lock, [this, before = clearCount_] { return clearCount_ != before; });
-    }
+    if (fault.kind == Fault::Kind::Stall) held_.insert(path);
     return fault;
+}
+
+void Faults::Hold(const std::string& path) {
+    std::unique_lock lock(mutex_);
+    cleared_.wait(lock, [&] { return !held_.contains(path); });
 }
 
 bool Faults::IsStalling(const std::string& path) const {

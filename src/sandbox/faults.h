@@ -26,8 +26,9 @@ class Faults {
 public:
     void Add(Fault fault);
     void Clear();
-    // The fault that a request meets. For a stall this returns only once the faults are cleared.
+    // The fault that a request meets. After a stall, Hold returns once the faults have been cleared.
     std::optional<Fault> Meet(const std::string& path);
+    void Hold(const std::string& path);
     bool IsStalling(const std::string& path) const;
 
 private:
@@ -37,7 +38,6 @@ private:
     std::condition_variable cleared_;
     std::vector<Fault> faults_;  // latest first
     std::set<std::string> held_;
-    int clearCount_ = 0;
 };
 
 }  // namespace sandbox

@@ -75,10 +75,12 @@ private:
         if (isReward) text = DecodeBody(request.body, settings.secretKey + request.header("timestamp"));
         if (request.path == kErrorPath) text = UnframeReport(request.body);
 
+        // In this order, so that a request that a test can see has already met its fault.
+        const std::optional<Fault> fault = faults.Meet(request.path);
         std::unique_lock lock(mutex);
         Remember(requests, {request.path, text.value_or("")});
         lock.unlock();
-        const std::optional<Fault> fault = faults.Meet(request.path);
+        if (fault && fault->kind == Fault::Kind::Stall) faults.Hold(request.path);
         if (fault && !(isReward && fault->kind == Fault::Kind::Refuse)) return Misbehave(*fault, isReward);
         if (!text) return {400};
 
