@@ -115,8 +115,7 @@ Json RewardServer::Register(const RewardRequest& request) {
 
     const Json* known = Authenticate(request);
     // A client that asks for another letter gets a separate account, and can come back to this one.
-    if (known && known->at("userType") != letter && request.body.value("userType", "") == letter)
-        known = nullptr;
+    if (known && known->at("userType") != letter) known = nullptr;
     if (!known && !code.empty()) known = FindAccount({{identityField, Identity(code)}, {"userType", letter}});
     if (!known) known = FindAccount({{"device", request.device}, {"userType", letter}});
 

@@ -28,8 +28,8 @@ SandboxTest::SandboxTest() {
 
 void SandboxTest::Restart() {
     server.reset();
-    server = std::make_unique<Sandbox>(Settings{folder.path(), folder.path() / "assets", "signing-key", kSecret,
-                                                1, [this] { return nowMs.load(); }});
+    server = std::make_unique<Sandbox>(Settings{folder.path(), folder.path() / "assets", "signing-key",
+                                                kSecret, 1, [this] { return nowMs.load(); }});
 }
 
 SandboxTest::Response SandboxTest::Get(const std::string& path) {

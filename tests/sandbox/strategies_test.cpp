@@ -108,13 +108,33 @@ TEST_F(SandboxStrategies, EveryRouteAnswersUnderEveryLetter) {
                                          "playType":101,"dividentType":1})");
     for (const char* each : {"A", "B", "C", "D", "E", "F"}) {
         Register(each);
-        for (const char* path :
-             {"login/v2", "new/login", "c/init/simple_models", "/f/init/simple_modules", "/identity/certification",
-              "/f/trackio", "/d/wechat/cash", "/f/divide/record", "c/gamepass", "d/double/reward", "ad/counting",
-              "look/ad/v2", "cash/record/v2", "c/bubble/red", "new/cashdraw", "new/drawtrigger", "e/achieve",
-              "f/target/reward", "new/redrain", "d/signtrigger", "/c/play/single_draw", "/d/turntable",
-              "e/red/trigger", "/f/increase/cash_num", "f//captcha/check", "/f/receive/clock_reward",
-              "/f/ad/divident"}) {
+        for (const char* path : {"login/v2",
+                                 "new/login",
+                                 "c/init/simple_models",
+                                 "/f/init/simple_modules",
+                                 "/identity/certification",
+                                 "/f/trackio",
+                                 "/d/wechat/cash",
+                                 "/f/divide/record",
+                                 "c/gamepass",
+                                 "d/double/reward",
+                                 "ad/counting",
+                                 "look/ad/v2",
+                                 "cash/record/v2",
+                                 "c/bubble/red",
+                                 "new/cashdraw",
+                                 "new/drawtrigger",
+                                 "e/achieve",
+                                 "f/target/reward",
+                                 "new/redrain",
+                                 "d/signtrigger",
+                                 "/c/play/single_draw",
+                                 "/d/turntable",
+                                 "e/red/trigger",
+                                 "/f/increase/cash_num",
+                                 "f//captcha/check",
+                                 "/f/receive/clock_reward",
+                                 "/f/ad/divident"}) {
             EXPECT_FALSE(Send(path, request).contains("status")) << each << " " << path;
         }
     }
