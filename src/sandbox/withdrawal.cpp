@@ -16,8 +16,8 @@ const char* IdKey(const Player& player) {
 
 Json AllTiers(const Player& player) {
     Json tiers = player.page("cashPage");
-    for (const Json& tier : player.table.at("pages").value("clockCashPage", Json::array())) {
-        tiers.push_back(tier);
+    if (LetterOf(player.account) == 'E') {
+        for (const Json& tier : player.page("clockCashPage")) tiers.push_back(tier);
     }
     return tiers;
 }
