@@ -72,7 +72,7 @@ private:
 class Screen {
 public:
     virtual ~Screen() = default;
-    virtual std::string ScreenName() const = 0;
+    virtual std::string ScreenName() const = 0;  // empty while it is not to be listed
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 namespace framework {
 
 std::string UICtrlBase::ScreenName() const {
-    return window_ ? window_->className() : node().name;
+    return window_ && !window_->IsClosed() ? window_->className() : "";
 }
 
 void UICtrlBase::Bind(engine::Binder& bind) {
