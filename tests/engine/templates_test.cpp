@@ -1,0 +1,64 @@
+#include "engine/widgets.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine::widgets;
+using testing::AllOf;
+using testing::HasSubstr;
+
+struct Panel : Component {
+    Text* title = nullptr;
+    std::vector<Image*> lamps;
+    float seconds = 5;
+    BIND_FIELDS(Component, title, lamps, seconds)
+};
+
+struct TemplatesTest : support::EngineTest {
+    TemplatesTest() { engine::RegisterComponents<Panel>(); }
+};
+
+TEST_F(TemplatesTest, KitTagsRepeatsAndStylesBindByNameAlsoInAClone) {
+    Node& root = engine::InstantiateXml(R"(
+        <Canvas>
+          <Panel seconds="2.5" bind.title="heading">
+            <Dialog title="你好" titleName="heading" close="">
+              <Repeat count="3"><Image name="lamps" at="$n 0" color="gold"/></Repeat>
+              <Text name="note" style="body" font="50"/>
+            </Dialog>
+          </Panel>
+        </Canvas>)");
+    const Panel& original = *root.GetInChildren<Panel>();
+    const Panel& copy = engine::Clone(original, &root);
+
+    EXPECT_EQ(copy.seconds, 2.5f);
+    EXPECT_EQ(copy.title->text(), "你好");
+    EXPECT_NE(copy.title, original.title);
+    ASSERT_EQ(copy.lamps.size(), 3);
+    EXPECT_EQ(copy.lamps[2]->node().anchoredPosition.x, 3);
+    EXPECT_EQ(copy.lamps[2]->color, Color::Hex(0xFFD77A));
+    EXPECT_EQ(root.Find("closeBtn"), nullptr);
+    EXPECT_EQ(root.Find("note")->Get<Text>()->style.size, 50);
+    EXPECT_EQ(root.Find("note")->Get<Text>()->color, Color::Hex(0x7A3B12));
+}
+
+TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Panel><Image name="lamps"/></Panel>)", "widget \"title\" is missing"},
+        {R"(<Panel><Node name="title"/><Image name="lamps"/></Panel>)", "\"title\" is no Text"},
+        {R"(<Node><Image sprite="Kit/nothing"/></Node>)", "Kit/nothing"},
+        {R"(<Node with="Nothing"/>)", "component \"Nothing\""},
+        {R"(<Text colour="red"/>)", "colour"},
+        {R"(<Text size="wide"/>)", "wide"},
+        {R"(<Text style="nothing"/>)", "style \"nothing\""},
+        {R"(<Use path="Prefabs/Nothing"/>)", "Prefabs/Nothing"},
+    };
+    Node& parent = Node::Create("parent");
+    for (const auto& [xml, culprit] : cases) {
+        EXPECT_THAT([&] { engine::InstantiateXml(xml, &parent); },
+                    testing::ThrowsMessage<engine::TemplateError>(AllOf(HasSubstr("inline template"), HasSubstr(culprit))));
+        EXPECT_EQ(parent.childCount(), 0) << xml;
+    }
+}
+
+}  // namespace
