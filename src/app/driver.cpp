@@ -26,23 +26,26 @@ template <class T>
 T ParseNumber(std::string_view text) {
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) throw DriverError(fmt::format("\"{}\" is not a number", text));
+    if (error != std::errc() || end != text.data() + text.size())
+        throw DriverError(fmt::format("\"{}\" is not a number", text));
     return value;
 }
 
 // Whether anything of the node or its children is drawn, or can be pressed, on the screen.
 bool Shows(const Node& node) {
     if (!node.activeInHierarchy()) return false;
-    return std::ranges::any_of(engine::VisibleNodes(engine::Purpose::Pointing), [&](const engine::DrawState& state) {
-        if (!state.node->IsWithin(node) || state.tint.a <= 0) return false;
-        const auto* graphic = state.node->Get<engine::Graphic>();
-        return (state.node->touchable || (graphic && graphic->enabled())) &&
-               state.toScreen.Bounds(state.rect).Overlaps(state.clip);
-    });
+    return std::ranges::any_of(engine::VisibleNodes(engine::Purpose::Pointing),
+                               [&](const engine::DrawState& state) {
+                                   if (!state.node->IsWithin(node) || state.tint.a <= 0) return false;
+                                   const auto* graphic = state.node->Get<engine::Graphic>();
+                                   return (state.node->touchable || (graphic && graphic->enabled())) &&
+                                          state.toScreen.Bounds(state.rect).Overlaps(state.clip);
+                               });
 }
 
 std::vector<Node*> NodesOfClass(const std::string& className) {
-    if (const auto* window = framework::UI().GetUI(className); window && window->panelRoot()) return {window->panelRoot()};
+    if (const auto* window = framework::UI().GetUI(className); window && window->panelRoot())
+        return {window->panelRoot()};
     std::vector<Node*> nodes;
     for (const Component* component : Rt().scene().top().GetAllInChildren<Component>(true)) {
         if (engine::ClassName(typeid(*component)) == className) nodes.push_back(&component->node());
@@ -78,13 +81,15 @@ std::vector<Node*> Step(const std::vector<Node*>& from, std::string_view step) {
 
 void Driver::Frame() {
     sandbox::Sandbox* sandbox = application_.sandbox();
-    Rt().http().WaitForReplies([sandbox](const std::string& url) { return sandbox && sandbox->IsStalling(url); });
+    Rt().http().WaitForReplies(
+        [sandbox](const std::string& url) { return sandbox && sandbox->IsStalling(url); });
     Rt().Step(1.0 / kFramesPerSecond);
 }
 
 void Driver::Wait(double seconds) {
     if (!(seconds >= 0 && seconds <= kLongestWaitSeconds)) throw DriverError("the time is out of range");
-    for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0 && !Rt().quitRequested(); --frames) Frame();
+    for (long frames = std::lround(seconds * kFramesPerSecond); frames > 0 && !Rt().quitRequested(); --frames)
+        Frame();
 }
 
 void Driver::Until(const std::string& path) {
@@ -94,7 +99,8 @@ void Driver::Until(const std::string& path) {
 void Driver::Until(const std::string& what, const std::function<bool()>& condition) {
     for (int frames = 0; !condition(); ++frames) {
         if (frames >= kPatienceSeconds * kFramesPerSecond) {
-            throw DriverError(fmt::format("waited in vain for {}; showing: {}", what, fmt::join(Windows(), " ")));
+            throw DriverError(
+                fmt::format("waited in vain for {}; showing: {}", what, fmt::join(Windows(), " ")));
         }
         Frame();
     }
@@ -129,10 +135,12 @@ void Driver::Tap(const std::string& path) {
 void Driver::Tap(Node& node) {
     const Vec2 center = node.ScreenRect().center();
     const Node* hit = Rt().input().HitTest(center);
-    const bool isLabelOfHit = hit && node.IsWithin(*hit) && hit->Get<engine::PointerHandler>() && !node.Get<engine::PointerHandler>();
+    const bool isLabelOfHit = hit && node.IsWithin(*hit) && hit->Get<engine::PointerHandler>() &&
+                              !node.Get<engine::PointerHandler>();
     const bool shows = Shows(node);
     if (!shows || !hit || !(hit->IsWithin(node) || isLabelOfHit)) {
-        throw DriverError(fmt::format("{} is {}; the press would hit {}", node.Path(), shows ? "covered or takes no press" : "hidden",
+        throw DriverError(fmt::format("{} is {}; the press would hit {}", node.Path(),
+                                      shows ? "covered or takes no press" : "hidden",
                                       hit ? hit->Path() : "nothing"));
     }
     TapAt(center);
@@ -176,7 +184,8 @@ std::vector<std::string> Driver::Windows() const {
     std::vector<std::string> names;
     for (const Component* component : Rt().scene().top().GetAllInChildren<Component>()) {
         const auto* screen = dynamic_cast<const engine::Screen*>(component);
-        if (screen && !screen->ScreenName().empty() && Shows(component->node())) names.push_back(screen->ScreenName());
+        if (screen && !screen->ScreenName().empty() && Shows(component->node()))
+            names.push_back(screen->ScreenName());
     }
     return names;
 }
@@ -214,7 +223,8 @@ std::string Driver::Execute(const std::string& line) {
     const size_t blank = trimmed.find(' ');
     std::string answer;
     try {
-        const std::string value = Run(trimmed.substr(0, blank), blank == trimmed.npos ? "" : trimmed.substr(blank + 1));
+        const std::string value =
+            Run(trimmed.substr(0, blank), blank == trimmed.npos ? "" : trimmed.substr(blank + 1));
         answer = value.empty() ? "ok" : "ok " + value;
     } catch (const std::exception& error) {
         answer = std::string("error ") + error.what();

@@ -24,6 +24,7 @@ Options RepeatableOptions(const std::filesystem::path& dataDir);
 
 // Reads the command line and runs the body. Whatever keeps the program from starting becomes one line on
 // standard error and exit status 2.
-int RunProgram(int argc, char** argv, const std::string& description, const std::function<void(Options)>& body);
+int RunProgram(int argc, char** argv, const std::string& description,
+               const std::function<void(Options)>& body);
 
 }  // namespace app

@@ -46,7 +46,10 @@ TEST_F(AnimTest, SequencePartsStartFromWhereTheLastLeftOffAndLoop) {
 }
 
 TEST_F(AnimTest, YoyosPunchesAndShakesReturnToTheStart) {
-    tween::Sequence(node).Append(tween::Rotate(node, 90, 0.25f)).Append(tween::Rotate(node, 10, 0.25f)).SetLoops(2, LoopType::Yoyo);
+    tween::Sequence(node)
+        .Append(tween::Rotate(node, 90, 0.25f))
+        .Append(tween::Rotate(node, 10, 0.25f))
+        .SetLoops(2, LoopType::Yoyo);
     tween::PunchScale(node, Vec2(0.5f), 1);
     tween::ShakePosition(node, Vec2(30), 1);
     Run(0.75);
@@ -63,7 +66,9 @@ TEST_F(AnimTest, KillingCompletesOnlyOnRequestAndMayComeFromACallback) {
     tween::MoveX(node, 50, 1).OnComplete(Note("dropped")).Kill();
     tween::MoveY(node, 60, 1).OnComplete(Note("completed")).Kill(true);
     Tween sequence = tween::Sequence(node);
-    sequence.AppendCallback([&] { sequence.Kill(); }).AppendCallback(Note("after the kill")).OnComplete(Note("end"));
+    sequence.AppendCallback([&] { sequence.Kill(); })
+        .AppendCallback(Note("after the kill"))
+        .OnComplete(Note("end"));
     Run(2);
     EXPECT_EQ(node.anchoredPosition, Vec2(0, 60));
     EXPECT_THAT(trace, ElementsAre("completed"));

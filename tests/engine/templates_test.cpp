@@ -56,7 +56,8 @@ TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
     Node& parent = Node::Create("parent");
     for (const auto& [xml, culprit] : cases) {
         EXPECT_THAT([&] { engine::InstantiateXml(xml, &parent); },
-                    testing::ThrowsMessage<engine::TemplateError>(AllOf(HasSubstr("inline template"), HasSubstr(culprit))));
+                    testing::ThrowsMessage<engine::TemplateError>(
+                        AllOf(HasSubstr("inline template"), HasSubstr(culprit))));
         EXPECT_EQ(parent.childCount(), 0) << xml;
     }
 }

@@ -106,7 +106,11 @@ TEST_F(WidgetsTest, TextBreaksAsChineseAndEnglishDo) {
         for (const auto& glyph : engine::LayOutText(text, {.size = 40}, {200, 1000}).glyphs) {
             lines[glyph.pen.y] += engine::EncodeUtf8({&glyph.code, 1});
         }
-        EXPECT_THAT(lines, testing::Pointwise(testing::Truly([](const auto& pair) { return get<0>(pair).second == get<1>(pair); }), expected)) << text;
+        EXPECT_THAT(lines, testing::Pointwise(testing::Truly([](const auto& pair) {
+                                                  return get<0>(pair).second == get<1>(pair);
+                                              }),
+                                              expected))
+            << text;
     }
 }
 
@@ -134,7 +138,8 @@ TEST_F(WidgetsTest, FillsMasksAndSortingDecideWhatIsDrawn) {
 }
 
 TEST_F(WidgetsTest, AnIdleOrMerelyMovingFrameMakesNoTextureAndLaysOutNoText) {
-    Build(R"(<Dialog name="dialog" title="提示"><MainButton label="确定" video="true"/><Field hint="姓名"/></Dialog>)");
+    Build(
+        R"(<Dialog name="dialog" title="提示"><MainButton label="确定" video="true"/><Field hint="姓名"/></Dialog>)");
     const auto work = [&] {
         Frames(1);
         rt().display().Draw();

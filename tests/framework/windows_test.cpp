@@ -16,7 +16,9 @@ struct Script : UIOpenWindowParameterBase {
 // Further window classes on the example's template.
 template <int>
 struct Scripted : Window<ExampleUICtrl, Script> {
-    void StartLoad(const std::string&, OpenParam param) override { WindowBase::StartLoad("ExampleWindow", param); }
+    void StartLoad(const std::string&, OpenParam param) override {
+        WindowBase::StartLoad("ExampleWindow", param);
+    }
     void OnLoadSuccess() override {
         WindowBase::OnLoadSuccess();
         if (params().onLoad) params().onLoad();
@@ -95,7 +97,8 @@ TEST_F(WindowsTest, ReopeningKeepsTheWindowAndItsPlaceBeneathLaterOnes) {
 TEST_F(WindowsTest, AClosingAdvancesTheQueueOnceAndThenTellsTheListenersNewestFirst) {
     std::vector<std::string> trace;
     UI().AddOpenAction({rt(), [&](WindowBase& window) { trace.push_back("open " + window.className()); }});
-    UI().AddCloseListener({rt(), [&](WindowBase& window) { trace.push_back("closed " + window.className()); }});
+    UI().AddCloseListener(
+        {rt(), [&](WindowBase& window) { trace.push_back("closed " + window.className()); }});
     UI().AddCloseAction({rt(), [&] { trace.push_back("older"); }});
     UI().AddCloseAction({rt(), [&] { trace.push_back("newer"); }});
     const auto first = Queued<First>();
@@ -120,7 +123,8 @@ TEST_F(WindowsTest, CallbacksThatOpenOrCloseWindowsNeitherLoopNorRunTwice) {
                                ++loads;
                                UI().OpenUI<First>();
                                UI().CloseUI<Second>();
-                           }))}, true);
+                           }))},
+                           true);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(closeActions, 1);
     EXPECT_EQ(closeListeners, 1);

@@ -19,21 +19,26 @@ float RestScale(const engine::DrawState& state) {
 // What lies in a clipping mask is allowed to scroll out of sight.
 bool IsOffScreen(const engine::DrawState& state, const engine::Rect& local) {
     const engine::Rect bounds = state.toScreen.Bounds(local);
-    return !state.node->GetInParents<engine::Mask>() && bounds.Intersect({Vec2(-1), Rt().screenSize() + 1.f}) != bounds;
+    return !state.node->GetInParents<engine::Mask>() &&
+           bounds.Intersect({Vec2(-1), Rt().screenSize() + 1.f}) != bounds;
 }
 
 std::string TextFault(const Text& text, const engine::DrawState& state) {
     for (const auto& glyph : text.Layout().glyphs) {
-        if (!engine::HasGlyph(glyph.code)) return fmt::format("has no glyph for U+{:04X}", static_cast<unsigned>(glyph.code));
+        if (!engine::HasGlyph(glyph.code))
+            return fmt::format("has no glyph for U+{:04X}", static_cast<unsigned>(glyph.code));
     }
-    if (text.Overflows()) return fmt::format("overflows its box; it needs {:.0f} x {:.0f}", text.preferredSize().x, text.preferredSize().y);
+    if (text.Overflows())
+        return fmt::format("overflows its box; it needs {:.0f} x {:.0f}", text.preferredSize().x,
+                           text.preferredSize().y);
     if (text.style.size * RestScale(state) < kSmallestFont) return "is too small to read";
     const Vec2 corner = state.rect.min + (state.rect.size() - text.preferredSize()) * text.style.align;
     return IsOffScreen(state, {corner, corner + text.preferredSize()}) ? "is off the screen" : "";
 }
 
 std::string ButtonFault(const engine::DrawState& state) {
-    if (std::min(state.rect.width(), state.rect.height()) * RestScale(state) < kSmallestTouchTarget) return "is too small to press";
+    if (std::min(state.rect.width(), state.rect.height()) * RestScale(state) < kSmallestTouchTarget)
+        return "is too small to press";
     return IsOffScreen(state, state.rect) ? "is off the screen" : "";
 }
 
@@ -45,7 +50,8 @@ std::vector<std::string> LayoutFaults() {
         const Node& node = *state.node;
         if (const Text* text = node.Get<Text>(); text && text->enabled() && !text->text().empty()) {
             const std::string fault = TextFault(*text, state);
-            if (!fault.empty()) faults.push_back(fmt::format("text {} \"{}\" {}", node.Path(), text->ShownText(), fault));
+            if (!fault.empty())
+                faults.push_back(fmt::format("text {} \"{}\" {}", node.Path(), text->ShownText(), fault));
         }
         if (node.Get<Button>() && node.touchable) {
             const std::string fault = ButtonFault(state);

@@ -13,7 +13,8 @@ namespace {
 constexpr double kLogInSeconds = 4;
 
 std::string SampleFor(std::string_view windowName) {
-    for (const auto& [prefix, letter] : {std::pair{"Red1", "A"}, {"Red2", "B"}, {"Red3", "C"}, {"Red4", "D"}, {"Red5", "E"}}) {
+    for (const auto& [prefix, letter] :
+         {std::pair{"Red1", "A"}, {"Red2", "B"}, {"Red3", "C"}, {"Red4", "D"}, {"Red5", "E"}}) {
         if (windowName.starts_with(prefix)) return letter;
     }
     return "";
@@ -24,7 +25,8 @@ void ClosePopUps(Driver& driver) {
     for (bool closed = true; std::exchange(closed, false);) {
         for (const std::string& name : framework::RegisteredWindows()) {
             const framework::WindowBase* window = framework::UI().GetUI(name);
-            if (window && window->CtrlBase() && window->CtrlBase()->m_UseMask) closed |= framework::UI().CloseUI(name);
+            if (window && window->CtrlBase() && window->CtrlBase()->m_UseMask)
+                closed |= framework::UI().CloseUI(name);
         }
         if (closed) driver.Wait(0.5);
     }

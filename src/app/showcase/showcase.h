@@ -2,8 +2,9 @@
 
 // How to bring each screen and window on show, for the gallery and for the test of all layouts.
 //
-// Every registered window is a showcase by itself: it is opened with no record, under the letter that its name
-// suggests. Add an entry for a window that needs more, for a screen, or for a further state worth looking at.
+// Every registered window is a showcase by itself: it is opened with no record, under the letter that its
+// name suggests. Add an entry for a window that needs more, for a screen, or for a further state worth
+// looking at.
 
 #include <functional>
 #include <string>
@@ -30,8 +31,8 @@ Showcases AllShowcases();
 std::vector<std::string> VisitShowcase(const Showcase& showcase, glm::ivec2 screenSize,
                                        const std::function<void(Driver&)>& look = {});
 
-// Of what is visible now: missing glyphs, texts that are too small or overflow their boxes, and buttons that are
-// too small or off the screen.
+// Of what is visible now: missing glyphs, texts that are too small or overflow their boxes, and buttons that
+// are too small or off the screen.
 std::vector<std::string> LayoutFaults();
 
 }  // namespace app
