@@ -77,7 +77,9 @@ public:
         if (status >= 400) response_.error = fmt::format("HTTP {}", status);
         for (curl_header* header = nullptr;
              (header = curl_easy_nextheader(easy_, CURLH_HEADER, -1, header));) {
-            response_.headers.emplace_back(header->name, header->value);
+            // curl 7 leaves the line's carriage return in an empty value.
+            const std::string_view value = header->value;
+            response_.headers.emplace_back(header->name, value.substr(0, value.find('\r')));
         }
         Release();
     }
