@@ -1,7 +1,8 @@
 #include "app/application.h"
 
-#include "engine/io/files.h"
-#include "engine/io/json.h"
+#include <algorithm>
+
+#include "framework/config/app_config.h"
 #include "framework/register.h"
 
 namespace app {
@@ -15,20 +16,24 @@ void Application::Start() {
     runtime_.LoadScene(options_.scene.empty() ? "Scenes/Demo" : options_.scene);
 }
 
+// With no configuration address there are no real servers, and the sandbox serves everything.
 void Application::Configure() {
-    engine::Json config = engine::Json::Parse(engine::ReadAssetText("Configs/AppConfig").value_or(""));
-    const engine::Json overrides = engine::Json::Parse(options_.appConfig);
-    for (const auto& [key, value] : overrides.members()) config.Set(key, value);
+    framework::AppConfig& config = framework::AppConfig::Load(engine::Json::Parse(options_.appConfig));
+    const auto hasAddress = [](const framework::LocalizedConfig& row) { return !row.configURL.empty(); };
+    if (std::ranges::any_of(config.localizedConfigs, hasAddress)) return;
 
     sandbox_ = std::make_unique<sandbox::Sandbox>(sandbox::Settings{
         .dataDir = runtime_.dataDir(),
         .assetsDir = runtime_.assetsDir(),
-        .kavoMd5Key = config["kavoMd5Key"].AsString(),
-        .secretKey = config["secretKey"].AsString(),
+        .kavoMd5Key = config.kavoMd5Key,
+        .secretKey = config.secretKey,
         .seed = *runtime_.options().seed,
         .nowMs = [&clock = runtime_.clock()] { return clock.NowMillis(); },
         .configPatch = options_.configPatch,
     });
+    for (framework::LocalizedConfig& row : config.localizedConfigs) row.configURL = sandbox_->configUrl();
+    config.eventServerUrl = sandbox_->eventServerUrl();
+    config.errorServerUrl = sandbox_->errorServerUrl();
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ namespace engine {
 
 namespace {
 
-PerRun<std::map<std::string, std::unique_ptr<Component> (*)()>> factories;
+PerRun<std::map<std::string, ComponentFactory, std::less<>>> factories;
 
 // Each margin is the distance inwards from one edge of the parent.
 void StretchAxis(Node& node, int axis, float lowMargin, float highMargin) {
@@ -105,10 +105,9 @@ private:
         BindRectangle(node, bind);
 
         for (const std::string& name : ComponentNames(*element, bind)) {
-            const auto factory = factories->find(name);
-            if (factory == factories->end())
-                bind.Fail(fmt::format("component \"{}\" is not registered", name));
-            node.Attach(factory->second());
+            const ComponentFactory make = FindComponentFactory(name);
+            if (!make) bind.Fail(fmt::format("component \"{}\" is not registered", name));
+            node.Attach(make());
         }
         for (const auto& childElement : element->children) {
             Node& child = Node::Create("", &node);
@@ -142,8 +141,13 @@ private:
     std::deque<Binder> binders_;
 };
 
-void RegisterComponent(const std::string& name, std::unique_ptr<Component> (*make)()) {
+void RegisterComponent(const std::string& name, ComponentFactory make) {
     (*factories)[name] = make;
+}
+
+ComponentFactory FindComponentFactory(std::string_view name) {
+    const auto found = factories->find(name);
+    return found == factories->end() ? nullptr : found->second;
 }
 
 Node& Instantiate(std::string_view path, Node* parent) {

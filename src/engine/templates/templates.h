@@ -16,7 +16,10 @@ struct TemplateError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-void RegisterComponent(const std::string& name, std::unique_ptr<Component> (*make)());
+using ComponentFactory = std::unique_ptr<Component> (*)();
+
+void RegisterComponent(const std::string& name, ComponentFactory make);
+ComponentFactory FindComponentFactory(std::string_view name);  // null when it is not registered
 
 // Lets templates use these components under their class names.
 template <class... T>
