@@ -70,12 +70,12 @@ public:
     // Skips the anti-addiction check, and calls onReceive after the usual handling of the reply.
     void SendGamePass(const CGGamePass::Ptr& request, Callback<const GCGamePass&> onReceive,
                       Callback<> msgFailAction = {});
-    void SendDUserLuckGamePass(int maxPassId, int playerLevel, Callback<> closeAction = {},
+    void SendDUserLuckGamePass(int maxPassId, int playerLevel, Callback<> onClose = {},
                                Callback<> msgFailAction = {});
     void CheckRedPacket(int maxLevel);
     void RefreshGameInfo(const GCGamePass& reply);
     static void ShowGetRedPacketReward(double money, int bonusType, DoubleRewardType reason,
-                                       double extraMoney, Callback<> closeAction, bool isShowNative);
+                                       double extraMoney, Callback<> onClose, bool isShowNative);
     void ShowGuideCashTipsWindow();
 
     static constexpr int kGuideNotDue = 0, kGuideDue = 1, kGuideShown = 2;
@@ -150,7 +150,7 @@ private:
     void AppleLoginCallback(const std::string& token);
     bool AcceptAuthorization(const char* keyPrefix);
     void ReceiveBindWechat(const GCBindWechat& reply);
-    void ReceiveLoginMsg(std::shared_ptr<GCNewLogin> account);
+    void ReceiveLoginMsg(std::shared_ptr<GCNewLogin> data);
 
     void ReceiveInitModelMsg(const GCInitModel& reply);
     void HandleAutoOpenWindow();

@@ -11,6 +11,9 @@
 
 namespace reward {
 
+// The host, or one with the default behaviour while there is none.
+RedPacketListener& host();
+
 // What a host may set before InitConfig.
 struct RedPacketOptions {
     std::vector<std::string> SDKSupportUserType = {"A", "B", "C", "D", "E", "F"};
@@ -71,16 +74,13 @@ public:
     static bool ShowInterstitialAD(const std::string& position, Callback<> onClose = {});
     static bool ShowInterstitialAD(const std::string& position, ads::AdShowListener listener);
 
-    static void ReLogin();
-    static void OnGamePassClick();
-    static void OnGamePassOpen(bool isSuccess);
-    static void OnMoneyChange();
-    static void OnGoldChange();
-    static void OnGoalTipsWindowClose();
+    static void ReLogin() { host().OnReLogin(); }
+    static void OnGamePassClick() { host().OnGamePassClick(); }
+    static void OnGamePassOpen(bool isSuccess) { host().OnGamePassOpen(isSuccess); }
+    static void OnMoneyChange() { host().OnMoneyChange(); }
+    static void OnGoldChange() { host().OnGoldChange(); }
+    static void OnGoalTipsWindowClose() { host().OnGoalTipsWindowCLose(); }
 };
-
-// The host, or one with the default behaviour while there is none.
-RedPacketListener& host();
 
 // The host's settings as they are now: settings()->isOpenTask.
 inline std::shared_ptr<const RedPacketConfig> settings() {

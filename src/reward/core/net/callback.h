@@ -19,6 +19,10 @@ public:
     template <std::derived_from<engine::Object> T, class F>
     Callback(T& owner, F fn) : call_(engine::WhileAlive(owner, std::move(fn))) {}
 
+    explicit operator bool() const { return static_cast<bool>(call_); }
+    // For a record that holds a plain action: it stays empty when this is.
+    const std::function<void(Args...)>& function() const { return call_; }
+
     void operator()(Args... args) const {
         // A copy, since the action may replace this very callback.
         if (auto call = call_) call(args...);

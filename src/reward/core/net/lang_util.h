@@ -10,9 +10,6 @@ namespace reward {
 struct RedPacketMyLangUtil {
     static std::string Encrypt(std::string_view text, std::string_view key);
     static std::string Decrypt(std::string_view text, std::string_view key) { return Encrypt(text, key); }
-
-    // The text that stands for "*" in the localisation table.
-    static std::string paipai();
 };
 
 }  // namespace reward

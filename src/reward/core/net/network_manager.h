@@ -34,6 +34,7 @@ public:
     bool HasBufferedMessage() const { return !messsageBuffer.empty(); }
     std::optional<RedPacketMessage> GetBufferedMessage();
 
+    static engine::HttpHeaders HeadersOf(const CGBase& request, const std::string& json);
     static std::string MessageEncode(std::string_view json, std::string_view timestamp);
     // None when the unscrambled body is not Base64.
     static std::optional<std::string> MessageDecode(std::string_view body, std::string_view timestamp);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/anim/routine.h"
+#include "framework/util/game_utils.h"
 
 namespace reward {
 
@@ -29,7 +30,7 @@ public:
     void Init(int64_t endMillis, CountType type, int extra = 0);
     void OverTime();
     // Ends it without telling anyone.
-    void Stop() { countRoutine.Stop(); }
+    void Stop() { std::exchange(countRoutine, {}).Stop(); }
     bool isStarted() const { return !countStr.empty(); }
 
     int64_t overTime = 0;
@@ -45,6 +46,11 @@ private:
 
     engine::RoutineHandle countRoutine;
 };
+
+// A server time as the wall clock of UTC+8 shows it.
+framework::DateTime ConvertTimeMillis(int64_t millis);
+// The hour of the day on the player's own clock.
+int LocalHour();
 
 bool DateTimeIsCountOver(int64_t millis);
 // The time left until then; a time that is over gives zeros.

@@ -13,6 +13,8 @@ namespace reward {
 struct NewCash1Template {
     static constexpr int kNewcomerType = 1, kCheckInType = 2, kTenDaySignType = 4;  // of cashType
     static constexpr int kWeeklyIdType = 1;                                         // of cashIdType
+    // Of conditionType0 under strategy C.
+    static constexpr int kPassCondition = 1, kCheckInCondition = 2, kNoCondition = 3, kLoginCondition = 4;
 
     int id = 0;
     int cashId = 0;
