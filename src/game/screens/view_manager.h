@@ -37,6 +37,8 @@ public:
     int AddScore(int count);
     int AddGold(int count) { return AddNumeric(NumericType::Gold, count); }
     int ShowNumeric(NumericType type, int count = kCurrentCount);
+    // Shows all counters as they are, with no change texts.
+    void RefreshCounters();
     // Adds the gold at once, and shows it when the coins have flown in from a world position.
     int MoveGold(Vec2 startPos, int count, Action endAction = {});
 

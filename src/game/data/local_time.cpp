@@ -1,0 +1,39 @@
+#include "game/data/local_time.h"
+
+#include <fmt/chrono.h>
+
+#include <ctime>
+
+#include "engine/runtime.h"
+
+namespace game {
+
+using namespace std::chrono;
+
+LocalTime LocalNow() {
+    const std::time_t utc = engine::Rt().clock().NowMillis() / 1000;
+    return LocalTime(seconds(utc + fmt::localtime(utc).tm_gmtoff));
+}
+
+year_month_day DateOf(LocalTime time) {
+    return year_month_day(floor<days>(time));
+}
+
+seconds TimeOfDay(LocalTime time) {
+    return time - floor<days>(time);
+}
+
+std::string FormatTime(LocalTime time) {
+    return fmt::format("{:%Y-%m-%d %H:%M:%S}", fmt::gmtime(std::time_t{time.time_since_epoch().count()}));
+}
+
+std::optional<LocalTime> ParseTime(const std::string& text) {
+    std::tm fields{};
+    if (!strptime(text.c_str(), "%Y-%m-%d %H:%M:%S", &fields)) return std::nullopt;
+    const LocalTime time{seconds(timegm(&fields))};
+    // The round trip turns away 30 February and trailing text.
+    if (FormatTime(time) != text) return std::nullopt;
+    return time;
+}
+
+}  // namespace game
