@@ -12,6 +12,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/visible_nodes.h"
 #include "engine/widgets.h"
+#include "game/play/game_panel.h"
 #include "framework/ui/game_ui_manager.h"
 
 namespace app {
@@ -163,8 +164,11 @@ void Driver::Drag(Vec2 fromPixels, Vec2 toPixels) {
     Frame();
 }
 
-void Driver::Shoot(int) {
-    throw DriverError("there is no board");
+void Driver::Shoot(int column) {
+    if (column < 0 || column >= game::kColumns) throw DriverError("there is no such column");
+    const auto* panel = Rt().scene().FindComponent<game::GamePanel>();
+    if (!panel) throw DriverError("the board is not on show");
+    TapAt(panel->CellOnScreen(column, game::kRows / 2));
 }
 
 void Driver::Type(const std::string& text) {

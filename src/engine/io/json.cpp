@@ -211,6 +211,10 @@ std::string Json::Dump() const {
     return text;
 }
 
+std::string Json::DumpIndented() const {
+    return nlohmann::ordered_json::parse(Dump()).dump(4);
+}
+
 void Json::Expect(Type type) const {
     if (type_ != type) throw JsonError(fmt::format("expected {}, found {}", Describe(type), Describe(type_)));
 }

@@ -82,6 +82,8 @@ public:
     static std::optional<Json> TryParse(std::string_view text);
     // Compact, with non-ASCII text as UTF-8. A whole float or double keeps its ".0".
     std::string Dump() const;
+    // One member or item a line.
+    std::string DumpIndented() const;
 
     Type type() const { return type_; }
     bool IsNull() const { return type_ == Type::Null; }

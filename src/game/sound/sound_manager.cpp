@@ -4,7 +4,7 @@
 
 #include "game/data/game_data_manager.h"
 #include "game/data/prefs_key.h"
-#include "services/bridge/ios_vibrate_plugin.h"
+#include "services/bridge/device.h"
 
 namespace game {
 namespace {
