@@ -1,5 +1,4 @@
 #include "framework/config/config_manager.h"
-#include "framework/config/game_config.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/prefs_key.h"
 #include "game/play/game_panel.h"
@@ -105,7 +104,7 @@ void GamePanel::CheckGameOver() {
 
 // Once for each installation.
 void GamePanel::OfferRating() {
-    const auto config = framework::ConfigManager<framework::GameConfig>::Instance().GetConfig();
+    const auto config = framework::ConfigManager::Instance().GetConfig();
     if (!ReadFlag(PrefsKey::ShowCommentKey) || _data->MergeHighest() < config->showComment) return;
     services::GamePlugin::showCommentPrompt();
     WriteFlag(PrefsKey::ShowCommentKey, false);
