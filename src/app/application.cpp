@@ -4,16 +4,18 @@
 
 #include "framework/config/app_config.h"
 #include "framework/register.h"
+#include "game/register.h"
 
 namespace app {
 
 Application::Application(Options options) : options_(std::move(options)), runtime_(options_.runtime) {
     Configure();
     framework::RegisterFramework();
+    game::RegisterGame();
 }
 
 void Application::Start() {
-    runtime_.LoadScene(options_.scene.empty() ? "Scenes/Demo" : options_.scene);
+    runtime_.LoadScene(options_.scene.empty() ? game::kMainScene : options_.scene);
 }
 
 // With no configuration address there are no real servers, and the sandbox serves everything.

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/templates/templates.h"
 #include "framework/scroll/scroll_grid.h"
 #include "support/engine_test.h"
 

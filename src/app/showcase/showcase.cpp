@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/showcase/game_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
@@ -36,6 +37,7 @@ void ClosePopUps(Driver& driver) {
 
 Showcases AllShowcases() {
     Showcases all;
+    AddGameShowcases(all);
 
     const engine::TempDir dataDir;
     const Application registered(RepeatableOptions(dataDir.path()));
