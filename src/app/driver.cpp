@@ -12,8 +12,8 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/visible_nodes.h"
 #include "engine/widgets.h"
-#include "game/play/game_panel.h"
 #include "framework/ui/game_ui_manager.h"
+#include "game/play/game_panel.h"
 
 namespace app {
 

@@ -23,7 +23,8 @@ bool LocalAdManager::ShowRewardVideo(const std::string& position, Action callbac
     return ShowRewardVideoBase(position, std::move(callback), {}, needTips);
 }
 
-bool LocalAdManager::ShowRewardVideo(const std::string& position, PriceCallback priceCallback, bool needTips) {
+bool LocalAdManager::ShowRewardVideo(const std::string& position, PriceCallback priceCallback,
+                                     bool needTips) {
     return ShowRewardVideoBase(position, {}, std::move(priceCallback), needTips);
 }
 

@@ -23,8 +23,8 @@ protected:
 };
 
 void PuzzlePlayTest::WatchAdvert() {
-    drive().Until("ADCLOSE");
-    Press("ADCLOSE");
+    drive().Until("AdPlaceholder/closeBtn");
+    Press("AdPlaceholder/closeBtn");
 }
 
 TEST_F(PuzzlePlayTest, TheGuideLeadsThroughTwoMerges) {
@@ -32,7 +32,8 @@ TEST_F(PuzzlePlayTest, TheGuideLeadsThroughTwoMerges) {
     Shoot(4);
     EXPECT_EQ(Board(), Levels{}) << "the guide blocks the other columns";
 
-    for (const char* target : {"NoviceGuideWindow/btn1", "NoviceGuideWindow/btn1", "NoviceGuideWindow/btn2"}) {
+    for (const char* target :
+         {"NoviceGuideWindow/btn1", "NoviceGuideWindow/btn1", "NoviceGuideWindow/btn2"}) {
         drive().Until(target);
         Press(target);
     }
@@ -223,7 +224,9 @@ TEST_F(PuzzlePlayTest, ALongRandomGameKeepsTheBoardSound) {
         SCOPED_TRACE(turn);
         data().SetGold(1000);
         const auto blocks = panel().gplt.Entries();
-        const auto pickAny = [&](size_t n) { Pick(blocks[n % blocks.size()].x, blocks[n % blocks.size()].y); };
+        const auto pickAny = [&](size_t n) {
+            Pick(blocks[n % blocks.size()].x, blocks[n % blocks.size()].y);
+        };
         const size_t roll = random() % 20, n = random();
         if (roll < 2 && blocks.size() > 1) {
             Press(roll == 0 ? kPopOne : kChange);

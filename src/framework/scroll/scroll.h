@@ -42,7 +42,7 @@ private:
     engine::Rect viewportOld, contentOld;
     std::deque<float> offsets;  // the latest steps
     int offsetsAveraged = 4;
-    float velocity = 0;         // units a frame
+    float velocity = 0;          // units a frame
     float decelration = 0.135f;  // the share of the speed lost each frame
     float scrollSensitivity = 60;
     std::optional<float> pointerY_;

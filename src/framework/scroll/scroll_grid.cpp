@@ -70,8 +70,8 @@ void ScrollGridBase::SetCellCount(int count) {
 }
 
 void ScrollGridBase::CreateCells() {
-    // Line by line, so that a short list gets a cell for every entry. A horizontal list's last entries may lie
-    // in any row, so its columns are made whole.
+    // Line by line, so that a short list gets a cell for every entry. A horizontal list's last entries may
+    // lie in any row, so its columns are made whole.
     const int needed = axis_ == kVertical ? cellCount : LineCount() * lanes_;
     for (int n = std::ssize(cellList); n < std::min(needed, pooledLines_ * lanes_); ++n) {
         Node& copy = engine::Clone(*tempCell, scrollRect->content);

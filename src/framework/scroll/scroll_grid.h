@@ -34,7 +34,8 @@ public:
     using CellListener = std::function<void(ScrollItemBase&)>;
 
     void SetCellCount(int count);
-    // The listener hears of each visible cell now, and whenever one gets new data. Returns the id that removes it.
+    // The listener hears of each visible cell now, and whenever one gets new data. Returns the id that
+    // removes it.
     int AddCellListener(CellListener listener);
     void RemoveCellListener(int id);
     void RefreshAllCells();

@@ -181,7 +181,8 @@ int GamePlayLoadType::RandomType(int noviceGuide) {
 
 int GamePlayLoadType::DrawLevel() const {
     const auto& table = data_->playConfig().probabilities;
-    const int stage = std::min(std::max(data_->MergeHighest(), kLevelOfFirstStage) - kLevelOfFirstStage, kLastStage);
+    const int stage =
+        std::min(std::max(data_->MergeHighest(), kLevelOfFirstStage) - kLevelOfFirstStage, kLastStage);
     if (stage >= std::ssize(table)) return 1;
 
     float total = 0;

@@ -25,18 +25,14 @@ void GameDataManager::Bind(Binder& bind) {
     bind("propPrice", playConfig().propPrice);
     bind("rewardGold", playConfig().rewardGold);
     bind("probabilities", nextBlockRows_);
-
-    std::vector<Color> colors;
-    bind("colors", colors);
-    if (colors.size() > viewConfig().colors.size()) bind.Fail("too many block colours");
-    std::ranges::copy(colors, viewConfig().colors.begin());
 }
 
 void GameDataManager::Init() {
     playConfig().probabilities.clear();
     for (const NextBlockRow* row : nextBlockRows_) {
         Pros& pros = playConfig().probabilities.emplace_back();
-        for (size_t i = 0; i < row->levels.size(); ++i) pros.list.push_back({row->levels[i], row->weights[i]});
+        for (size_t i = 0; i < row->levels.size(); ++i)
+            pros.list.push_back({row->levels[i], row->weights[i]});
     }
 
     _data = {};
@@ -102,7 +98,8 @@ void GameDataManager::BankScore() {
 
 void GameDataManager::InitRealSize(float matchWidthOrHeight) {
     const Vec2 ratio = Rt().screenSize() / viewConfig().referenceSize;
-    const float scaleFactor = std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
+    const float scaleFactor =
+        std::pow(ratio.x, 1 - matchWidthOrHeight) * std::pow(ratio.y, matchWidthOrHeight);
     InitRealSize(Rt().screenSize() / scaleFactor);
 }
 

@@ -44,7 +44,9 @@ void EffItem::Play() {
 }
 
 void BoxShake::ScreenShake() {
-    tween::ShakePosition(node(), shakeValue, shakeTime).OnComplete([this] { node().anchoredPosition = _defPos; });
+    tween::ShakePosition(node(), shakeValue, shakeTime).OnComplete([this] {
+        node().anchoredPosition = _defPos;
+    });
 }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 
 // The play screen. It owns the board model and acts its changes out.
 //
-// A shot or a prop starts a motion, whose end starts a merge chain, each step of which is one more motion. Only
-// one runs at a time, with touch and props off; the first step without a merge saves and turns them back on.
-// The model is ahead of the picture meanwhile, so whatever rebuilds the board calls Settle first.
+// A shot or a prop starts a motion, whose end starts a merge chain, each step of which is one more motion.
+// Only one runs at a time, with touch and props off; the first step without a merge saves and turns them back
+// on. The model is ahead of the picture meanwhile, so whatever rebuilds the board calls Settle first.
 //
 // game_panel.cpp has aiming and shooting, game_panel_chain.cpp the chain, game_panel_props.cpp the props.
 

@@ -16,7 +16,9 @@ void SortApart(Node& node, int layer, int order) {
 
 void ImageAnim::OnFirstFrame() {
     if (currAnimType != AnimType::HuXi) return;
-    tween::Scale(node(), animValue, animDuration).SetEase(Ease::Linear).SetLoops(Tween::kForever, LoopType::Yoyo);
+    tween::Scale(node(), animValue, animDuration)
+        .SetEase(Ease::Linear)
+        .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 void ScaleTweener::OnEnable() {
@@ -28,7 +30,8 @@ void FpsDisplay::OnFrame() {
     ++frames;
     const double elapsed = Rt().clock().unscaledTime() - lastInterval;
     if (elapsed <= updateInterval) return;
-    if (auto* text = node().Get<Text>()) text->SetText(fmt::format("FPS：{}", static_cast<int>(frames / elapsed)));
+    if (auto* text = node().Get<Text>())
+        text->SetText(fmt::format("FPS：{}", static_cast<int>(frames / elapsed)));
     lastInterval += elapsed;
     frames = 0;
 }

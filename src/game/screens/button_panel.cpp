@@ -27,10 +27,10 @@ constexpr float kCoinSwingStep = 0.3f;
 
 void ButtonPanel::Bind(Binder& bind) {
     PanelBase::Bind(bind);
-    ENGINE_EACH_FIELD(bind, giftBtn, dailyBtn, settingBtn, closePropBtn, blueGold, score, crown, gold, gift, daily,
-                      setting, blueGoldTxt, scoreTxt, crownTxt, goldTxt, hh, mm, ss, giftWaiting, giftReady,
-                      goldAnimRect, goldMod, textMod, topMask, bottomMask, maskAnimTime, propAnim1, propAnim2,
-                      propTexts)
+    ENGINE_EACH_FIELD(bind, giftBtn, dailyBtn, settingBtn, closePropBtn, blueGold, score, crown, gold, gift,
+                      daily, setting, blueGoldTxt, scoreTxt, crownTxt, goldTxt, hh, mm, ss, giftWaiting,
+                      giftReady, goldAnimRect, goldMod, textMod, topMask, bottomMask, maskAnimTime, propAnim1,
+                      propAnim2, propTexts)
     if (!fix.top || !fix.center || propTexts.size() != 2) bind.Fail("needs both bands, and two prop texts");
     counters_ = {{{blueGold, blueGoldTxt, "$"}, {score, scoreTxt}, {crown, crownTxt}, {gold, goldTxt}}};
 }
@@ -71,7 +71,8 @@ void ButtonPanel::Counter::Write(int value) {
 }
 
 void ButtonPanel::ShowAll() {
-    for (const auto type : {NumericType::BlueGold, NumericType::Score, NumericType::Crown, NumericType::Gold}) {
+    for (const auto type :
+         {NumericType::BlueGold, NumericType::Score, NumericType::Crown, NumericType::Gold}) {
         CounterOf(type).Write(ViewManager::Instance()->GetNumericCount(type));
     }
 }
@@ -97,7 +98,8 @@ void ButtonPanel::FloatChange(const Node& display, int64_t change) {
 
 void ButtonPanel::MoveGold(Vec2 startPos, Action endAction, int count) {
     if (!gold->activeInHierarchy()) return;
-    StartRoutine(GoldMoveHandler(startPos, std::move(endAction), count != 0 ? count : Rt().random().Range(4, 6)));
+    StartRoutine(
+        GoldMoveHandler(startPos, std::move(endAction), count != 0 ? count : Rt().random().Range(4, 6)));
 }
 
 Routine ButtonPanel::GoldMoveHandler(Vec2 startPos, Action endAction, int count) {
@@ -114,15 +116,20 @@ void ButtonPanel::SendCoin(Vec2 startPos) {
     coin.SetActive(true);
     coin.SetWorldPosition(startPos);
     const Vec2 control = Vec2{Rt().random().Range(-10, 10), Rt().random().Range(-10, 0)} * kCoinSwingStep;
-    auto path = framework::BezierUtils::GetBeizerList(startPos, control, goldMod->worldPosition(), kCoinPathSegments);
+    auto path =
+        framework::BezierUtils::GetBeizerList(startPos, control, goldMod->worldPosition(), kCoinPathSegments);
 
     tween::Scale(coin, 0.5f, kCoinFlightSeconds);
-    tween::WorldPath(coin, std::move(path), kCoinFlightSeconds).SetEase(Ease::InOutQuad).OnComplete([this, &coin] {
-        if (!pulse_.IsPlaying()) {
-            pulse_ = tween::Scale(*goldAnimRect, 1.1f, 0.025f).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
-        }
-        coin.Destroy();
-    });
+    tween::WorldPath(coin, std::move(path), kCoinFlightSeconds)
+        .SetEase(Ease::InOutQuad)
+        .OnComplete([this, &coin] {
+            if (!pulse_.IsPlaying()) {
+                pulse_ = tween::Scale(*goldAnimRect, 1.1f, 0.025f)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(2, LoopType::Yoyo);
+            }
+            coin.Destroy();
+        });
 }
 
 void ButtonPanel::ShowCountDown(int seconds) {

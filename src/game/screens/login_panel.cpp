@@ -56,7 +56,8 @@ bool LoginPanel::ButtonDown() {
 }
 
 void LoginPanel::ShowChoices(bool shown) {
-    for (Button* choice : std::initializer_list<Button*>{wcLogin, apLogin, toggle}) choice->node().SetActive(shown);
+    for (Button* choice : std::initializer_list<Button*>{wcLogin, apLogin, toggle})
+        choice->node().SetActive(shown);
 }
 
 void LoginPanel::ToLoading() {

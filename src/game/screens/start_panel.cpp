@@ -15,7 +15,8 @@ void StartPanel::Init() {
 void StartPanel::InitEvent() {
     OnShow = [this] { ShowContent(); };
     ShowCallBack = [] {
-        if (GameDataManager::Instance()->viewConfig().isTourist) HintViewManager::Instance()->Show("游客登录");
+        if (GameDataManager::Instance()->viewConfig().isTourist)
+            HintViewManager::Instance()->Show("游客登录");
     };
 }
 

@@ -7,8 +7,8 @@
 #include "game/data/game_data_manager.h"
 #include "game/data/prefs_key.h"
 #include "game/screens/background_panel.h"
-#include "game/screens/button_panel.h"
 #include "game/screens/base/count_down.h"
+#include "game/screens/button_panel.h"
 
 namespace game {
 
@@ -59,20 +59,28 @@ void ViewManager::PropMask(PropType propType, bool isOn) {
 
 int ViewManager::GetNumericCount(NumericType type) const {
     switch (type) {
-        case NumericType::BlueGold: return _gameConfig->BlueGold();
-        case NumericType::Score: return _gameConfig->Score();
-        case NumericType::Crown: return _gameConfig->Crown();
-        case NumericType::Gold: return _gameConfig->Gold();
+        case NumericType::BlueGold:
+            return _gameConfig->BlueGold();
+        case NumericType::Score:
+            return _gameConfig->Score();
+        case NumericType::Crown:
+            return _gameConfig->Crown();
+        case NumericType::Gold:
+            return _gameConfig->Gold();
     }
     return -1;
 }
 
 void ViewManager::SetNumeric(NumericType type, int count) {
     switch (type) {
-        case NumericType::BlueGold: return _gameConfig->SetBlueGold(count);
-        case NumericType::Score: return _gameConfig->SetScore(count);
-        case NumericType::Crown: return _gameConfig->SetCrown(count);
-        case NumericType::Gold: return _gameConfig->SetGold(count);
+        case NumericType::BlueGold:
+            return _gameConfig->SetBlueGold(count);
+        case NumericType::Score:
+            return _gameConfig->SetScore(count);
+        case NumericType::Crown:
+            return _gameConfig->SetCrown(count);
+        case NumericType::Gold:
+            return _gameConfig->SetGold(count);
     }
 }
 
