@@ -135,6 +135,8 @@ public:
     // A platform, or a test, may correct these.
     DeviceFacts& device();
     SystemLanguage systemLanguage();
+    // Whether any interface but loopback is up.
+    bool HasNetwork() const;
     std::string ClipboardText() const;
     void SetClipboardText(const std::string& text);
 

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/utsname.h>
 
 #include "engine/io/crypto.h"
@@ -60,6 +62,17 @@ SystemLanguage Native::systemLanguage() {
         return SystemLanguage::ChineseTraditional;
     if (locale.starts_with("zh")) return SystemLanguage::ChineseSimplified;
     return locale.starts_with("en") ? SystemLanguage::English : SystemLanguage::Unknown;
+}
+
+bool Native::HasNetwork() const {
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return false;
+    bool found = false;
+    for (const ifaddrs* entry = interfaces; entry && !found; entry = entry->ifa_next) {
+        found = (entry->ifa_flags & IFF_RUNNING) && !(entry->ifa_flags & IFF_LOOPBACK);
+    }
+    freeifaddrs(interfaces);
+    return found;
 }
 
 std::string Native::ClipboardText() const {

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/io/json.h"
+
 namespace services {
 
 // Text to text, in the order given.
@@ -16,6 +18,9 @@ inline constexpr const char* AtadInfoKey = "callbackInfo";
 const std::string* FindParam(const EventParams* params, std::string_view key);
 // Keeps the value of a key that is already there.
 void AddParam(EventParams& params, const std::string& key, std::string value);
+// Adds each member of an object, with its value as text. Any other JSON value adds nothing.
+void AddParams(EventParams& params, const engine::Json& object);
+engine::Json ParamsAsObject(const EventParams& params);
 
 // A destination of the analytics hub. A map that the caller did not give is null.
 class DataTracker {

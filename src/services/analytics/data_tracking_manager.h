@@ -18,7 +18,7 @@ public:
               const std::string& appFlyersKey);
     void InitAppsFlyer(const std::string& appFlyersKey);
 
-    // At most one of each type. The tracker must last as long as the hub is used.
+    // At most one of each type. A tracker that is no engine object must outlast the hub.
     void RegisterTracker(DataTracker& dataTracker);
 
     void trackEvent(const std::string& eventName);
@@ -41,13 +41,18 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Registration {
+        DataTracker* tracker;
+        engine::Owner lifetime;
+    };
+
     void PrivateInit();
-    void NativeTrackEvent(const std::string& jsonData);
-    void IOSNativeTrackEvent(const std::string& jsonData);
+    void NativeTrackEvent(const engine::Json& event);
+    void IOSNativeTrackEvent(const engine::Json& event);
     void ForEachTracker(const std::function<void(DataTracker&)>& visit);
 
     std::string _appFlyersKey;
-    std::vector<DataTracker*> _dataTrackers;
+    std::vector<Registration> _dataTrackers;
 };
 
 }  // namespace services
