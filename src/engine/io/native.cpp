@@ -44,6 +44,21 @@ NativeRef NativeValue::AsObject() const {
     return object;
 }
 
+std::string NativeValue::ToText() const {
+    const auto describe = []<class T>(const T& value) -> std::string {
+        if constexpr (std::is_same_v<T, std::monostate>) {
+            return "null";
+        } else if constexpr (std::is_same_v<T, NativeRef>) {
+            return value ? value->className() : "null";
+        } else if constexpr (std::is_same_v<T, NativeBytes>) {
+            return fmt::format("{} bytes", value.size());
+        } else {
+            return fmt::format("{}", value);
+        }
+    };
+    return std::visit(describe, value_);
+}
+
 NativeValue NativeObject::Call(std::string_view method, const NativeArgs& args) const {
     const auto found = methods_.find(method);
     if (found == methods_.end()) throw NativeError(fmt::format("no native method {}.{}", className_, method));

@@ -50,6 +50,8 @@ public:
     std::string AsString() const;
     NativeBytes AsBytes() const;
     NativeRef AsObject() const;  // never null
+    // A value of any type, for people to read.
+    std::string ToText() const;
 
 private:
     template <class T>
@@ -74,10 +76,10 @@ public:
     NativeObject& Define(std::string name, F method) {
         methods_[std::move(name)] = [method = std::move(method)](const NativeArgs& args) -> NativeValue {
             auto call = [&] {
-                if constexpr (std::is_invocable_v<const F&>) {
-                    return method();
-                } else {
+                if constexpr (std::is_invocable_v<const F&, const NativeArgs&>) {
                     return method(args);
+                } else {
+                    return method();
                 }
             };
             if constexpr (std::is_void_v<decltype(call())>) {
