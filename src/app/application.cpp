@@ -2,15 +2,18 @@
 
 #include <algorithm>
 
+#include "desktop/phone.h"
 #include "framework/config/app_config.h"
 #include "framework/register.h"
 #include "game/register.h"
+#include "services/services.h"
 
 namespace app {
 
 Application::Application(Options options) : options_(std::move(options)), runtime_(options_.runtime) {
     Configure();
     framework::RegisterFramework();
+    services::Install();
     game::RegisterGame();
 }
 
@@ -21,6 +24,7 @@ void Application::Start() {
 // With no configuration address there are no real servers, and the sandbox serves everything.
 void Application::Configure() {
     framework::AppConfig& config = framework::AppConfig::Load(engine::Json::Parse(options_.appConfig));
+    desktop::Phone::Install(config.desktop);
     const auto hasAddress = [](const framework::LocalizedConfig& row) { return !row.configURL.empty(); };
     if (std::ranges::any_of(config.localizedConfigs, hasAddress)) return;
 

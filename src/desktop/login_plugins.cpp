@@ -30,8 +30,8 @@ std::string Identity(const std::string& service) {
 }
 
 // Tells the player what is pretended, and picks the reply that goes with the answer.
-std::string Pretend(const std::string& action, Answer answer, std::string success = {}, std::string refusal = {},
-                    std::string cancellation = {}) {
+std::string Pretend(const std::string& action, Answer answer, std::string success = {},
+                    std::string refusal = {}, std::string cancellation = {}) {
     if (answer == Answer::Absent) throw engine::NativeError(action + " is not available");
     const auto index = static_cast<size_t>(answer);
     Toast::Show("（模拟）" + action + std::array{"成功", "失败", "已取消"}.at(index));
@@ -40,20 +40,22 @@ std::string Pretend(const std::string& action, Answer answer, std::string succes
 
 // Every WeChat request ends in the object and the message that take its answer.
 void AnswerWeChat(const NativeArgs& args, std::string text) {
-    Rt().native().Post(args.at(args.size() - 2).AsString(), args.at(args.size() - 1).AsString(), std::move(text));
+    Rt().native().Post(args.at(args.size() - 2).AsString(), args.at(args.size() - 1).AsString(),
+                       std::move(text));
 }
 
 void RegisterWeChat(engine::Native& native) {
     const auto share = [](const NativeArgs& args) {
-        AnswerWeChat(args, Pretend("微信分享", Settings().weChat, "ERR_OK", "ERR_AUTH_DENIED", "ERR_USER_CANCEL"));
+        AnswerWeChat(args,
+                     Pretend("微信分享", Settings().weChat, "ERR_OK", "ERR_AUTH_DENIED", "ERR_USER_CANCEL"));
     };
     engine::NativeObject& weChat = native.Register(plugins::kWeChat);
     Phone::DefineRecorded(weChat, {"WechatInit"});
     weChat.Define("IsWechatInstalled", [] { return Settings().weChat != Answer::Absent; });
     weChat.Define("WXShareWebPage", share).Define("WXShareImage", share);
     weChat.Define("LoginWechat", [](const NativeArgs& args) {
-        AnswerWeChat(args, Pretend("微信授权", Settings().weChat, Identity("wechat"), WeChatComponent::kLoginDenied,
-                                   WeChatComponent::kLoginCancelled));
+        AnswerWeChat(args, Pretend("微信授权", Settings().weChat, Identity("wechat"),
+                                   WeChatComponent::kLoginDenied, WeChatComponent::kLoginCancelled));
     });
     weChat.Define("WeChatPayReq", [](const NativeArgs& args) {
         AnswerWeChat(args, Pretend("微信支付", Settings().weChat, "0", "-1", "-2"));
@@ -65,8 +67,8 @@ void RegisterCaptcha(engine::Native& native) {
     engine::NativeObject& captcha = native.Register(plugins::kCaptcha);
     captcha.Define("InitEngineCallBack", [receiver](const NativeArgs& args) { *receiver = args; });
     captcha.Define("showView", [receiver] {
-        const services::CaptchaData result{.randstr = "desktop",
-                                           .ticket = Pretend("安全验证", Settings().captcha, engine::NewGuid())};
+        const services::CaptchaData result{
+            .randstr = "desktop", .ticket = Pretend("安全验证", Settings().captcha, engine::NewGuid())};
         Rt().native().Post(receiver->at(0).AsString(), receiver->at(1).AsString(), engine::ToJson(result));
     });
 }

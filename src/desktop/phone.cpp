@@ -47,8 +47,12 @@ void PhoneSettings::VisitJson(engine::JsonFields& field) {
     field("metaData", metaData);
 }
 
-void Phone::Install(PhoneSettings settings) {
-    Instance().settings = std::move(settings);
+void Phone::Install(const engine::Json& settings) {
+    try {
+        engine::ReadJsonValue(settings, Instance().settings);
+    } catch (const engine::JsonError& error) {
+        throw engine::StartupError(fmt::format("app configuration: desktop: {}", error.what()));
+    }
     engine::Native& native = engine::Rt().native();
     RegisterSystemPlugins(native);
     RegisterLoginPlugins(native);
@@ -60,17 +64,18 @@ void Phone::DefineRecorded(engine::NativeObject& type, std::initializer_list<con
     for (const char* method : methods) {
         type.Define(method, engine::WhileAlive(Instance(), [&calls = Instance().calls_, className,
                                                             method](const engine::NativeArgs& args) {
-            std::vector<std::string> texts;
-            for (const engine::NativeValue& arg : args) texts.push_back(arg.ToText());
-            calls.push_back(fmt::format("{}.{}({})", className, method, fmt::join(texts, ", ")));
-            if (calls.size() > kRememberedCalls) calls.pop_front();
-        }));
+                        std::vector<std::string> texts;
+                        for (const engine::NativeValue& arg : args) texts.push_back(arg.ToText());
+                        calls.push_back(fmt::format("{}.{}({})", className, method, fmt::join(texts, ", ")));
+                        if (calls.size() > kRememberedCalls) calls.pop_front();
+                    }));
     }
 }
 
 std::vector<std::string> Phone::Calls(std::string_view prefix) const {
     std::vector<std::string> calls;
-    std::ranges::copy_if(calls_, std::back_inserter(calls), [&](auto& call) { return call.starts_with(prefix); });
+    std::ranges::copy_if(calls_, std::back_inserter(calls),
+                         [&](auto& call) { return call.starts_with(prefix); });
     return calls;
 }
 

@@ -29,8 +29,8 @@ class Phone : public framework::SingletonComponent<Phone> {
 public:
     static constexpr size_t kRememberedCalls = 512;
 
-    // Registers every plug-in with the runtime.
-    static void Install(PhoneSettings settings = {});
+    // Registers every plug-in with the runtime. Throws StartupError for bad settings.
+    static void Install(const engine::Json& settings = {});
 
     // The latest calls that have no other effect here, oldest first, as "Class.method(argument, ...)".
     // Only those that start with the prefix.

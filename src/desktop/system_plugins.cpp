@@ -60,22 +60,27 @@ void RegisterGamePlugin(engine::Native& native) {
     native.Register(plugins::kGame)
         .Define("ShowTips", &ShowTips)
         .Define("GetOSVersion", [] { return Rt().native().device().operatingSystem; })
-        .Define("GetLanguage", [] {
-            const std::string& locale = Rt().native().device().locale;
-            return locale.substr(0, locale.find('_'));
-        })
-        .Define("GetCountry", [] {
-            const std::string& locale = Rt().native().device().locale;
-            const size_t separator = locale.find('_');
-            return separator == std::string::npos ? "" : locale.substr(separator + 1);
-        })
-        .Define("getAndroidMetaData", [](const NativeArgs& args) {
-            const auto& metaData = Phone::Instance().settings.metaData;
-            const auto found = metaData.find(args.at(0).AsString());
-            return found == metaData.end() ? "" : found->second;
-        })
-        .Define("Dp2Px", [](const NativeArgs& args) { return int(std::lround(args.at(0).AsInt() * PixelsPerDp())); })
-        .Define("Px2Dp", [](const NativeArgs& args) { return int(std::lround(args.at(0).AsInt() / PixelsPerDp())); });
+        .Define("GetLanguage",
+                [] {
+                    const std::string& locale = Rt().native().device().locale;
+                    return locale.substr(0, locale.find('_'));
+                })
+        .Define("GetCountry",
+                [] {
+                    const std::string& locale = Rt().native().device().locale;
+                    const size_t separator = locale.find('_');
+                    return separator == std::string::npos ? "" : locale.substr(separator + 1);
+                })
+        .Define("getAndroidMetaData",
+                [](const NativeArgs& args) {
+                    const auto& metaData = Phone::Instance().settings.metaData;
+                    const auto found = metaData.find(args.at(0).AsString());
+                    return found == metaData.end() ? "" : found->second;
+                })
+        .Define("Dp2Px",
+                [](const NativeArgs& args) { return int(std::lround(args.at(0).AsInt() * PixelsPerDp())); })
+        .Define("Px2Dp",
+                [](const NativeArgs& args) { return int(std::lround(args.at(0).AsInt() / PixelsPerDp())); });
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void Runtime::AfterSceneLoad(Action hook) {
 
 void Runtime::LoadScene(std::string_view templatePath) {
     RunAll(impl_->beforeSceneLoad);
-    Instantiate(templatePath);
+    if (!templatePath.empty()) Instantiate(templatePath);
     RunAll(impl_->afterSceneLoad);
 }
 

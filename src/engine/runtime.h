@@ -73,7 +73,7 @@ public:
 
     Vec2 screenSize() const;  // in pixels
 
-    // Load-time hooks run around the creation of the first scene's objects.
+    // Load-time hooks run around the creation of the first scene's objects. The empty path is an empty scene.
     void BeforeSceneLoad(Action hook);
     void AfterSceneLoad(Action hook);
     void LoadScene(std::string_view templatePath);

@@ -1,23 +1,30 @@
 #pragma once
 
-// The configuration as the services read it.
-
-#include <memory>
-#include <string>
+// Short forms of what every service asks of the framework.
 
 #include "framework/config/app_config.h"
-#include "framework/config/game_config.h"
+#include "framework/config/game_config_helper.h"
+#include "framework/util/game_utils.h"
 
 namespace services {
 
-// With no app configuration every setting has its default.
-const framework::AppConfig& App();
-// Null until the remote configuration has arrived.
-std::shared_ptr<const framework::IGameConfig> RemoteConfig();
-// False until the remote configuration has arrived.
-bool RemoteSwitch(bool (framework::IGameConfig::*getter)() const);
+inline framework::AppConfig& App() {
+    return framework::AppConfig::Instance();
+}
 
-// The local time, as "2023-11-14 22:13:20".
-std::string LocalTimeText(int64_t millis, char dateSeparator = '-');
+// Null until the remote configuration has arrived.
+inline framework::GameConfigRow RemoteConfig() {
+    return framework::GameConfigHelper::GetRemoteConfig();
+}
+
+// False until the remote configuration has arrived.
+inline bool RemoteSwitch(bool (framework::IGameConfig::*getter)() const) {
+    const auto config = RemoteConfig();
+    return config && std::invoke(getter, *config);
+}
+
+inline std::string LocalTimeText(int64_t millis) {
+    return framework::GameUtils::TimeFormat(framework::GameUtils::ToLocalDateTime(millis / 1000));
+}
 
 }  // namespace services

@@ -2,7 +2,8 @@
 
 namespace services {
 
-// Adds the load-time hooks of the analytics and the error reporter, and lets templates use WeChatComponent.
+// Fills the framework's platform hooks, adds the load-time hooks of the analytics and the error reporter, and
+// lets templates use WeChatComponent. The platform's plug-ins must be registered first.
 void Install();
 
 }  // namespace services

@@ -35,14 +35,15 @@ struct Saboteur : DataTracker, engine::Object {
 TEST_F(AnalyticsTest, OutsideServicesStartInOrderAndOnlyWithTheirKeys) {
     Launch(kOutsideKeys);
     hub().trackingIOManualInit();
-    EXPECT_THAT(phone().Calls(),
-                ElementsAre("TalkingData.setLogEnabled(true)", "TalkingData.start(td, web)",
-                            "TalkingData.setExceptionReportEnabled(true)", "AppsFlyer.setKey(af)",
-                            "AppsFlyer.setAppId(org.blockmerge.game)", StartsWith("AppsFlyer.start(af"),
-                            "UmengPlugin.init(activity, web, um)", "RangersAppLogPlugin.Init(ra, default)",
-                            "RangersAppLogPlugin.setEnableLog(true)", "RangersAppLogPlugin.setEnablePlay(true)",
-                            R"(TalkingData.event(EnterGame, , {"ScreenWidth":"1080","ScreenHeight":"1920"}))",
-                            StartsWith("AppsFlyer.event(EnterGame"), "TrackingIO.start(io, web)"));
+    EXPECT_THAT(
+        phone().Calls(),
+        ElementsAre("TalkingData.setLogEnabled(true)", "TalkingData.start(td, web)",
+                    "TalkingData.setExceptionReportEnabled(true)", "AppsFlyer.setKey(af)",
+                    "AppsFlyer.setAppId(org.blockmerge.game)", StartsWith("AppsFlyer.start(af"),
+                    "UmengPlugin.init(activity, web, um)", "RangersAppLogPlugin.Init(ra, default)",
+                    "RangersAppLogPlugin.setEnableLog(true)", "RangersAppLogPlugin.setEnablePlay(true)",
+                    R"(TalkingData.event(EnterGame, , {"ScreenWidth":"1080","ScreenHeight":"1920"}))",
+                    StartsWith("AppsFlyer.event(EnterGame"), "TrackingIO.start(io, web)"));
     Launch();
     EXPECT_THAT(phone().Calls(), IsEmpty());
 }
@@ -67,8 +68,9 @@ TEST_F(AnalyticsTest, NativeEventsAreReadLeniently) {
     Launch();
     Witness witness;
     hub().RegisterTracker(witness);
-    for (const char* text : {"", "{}", "{", R"({"eventName":"A","parameters":7})",
-                             R"({"eventName":"B","parameters":{"n":1},"atadInfoParameters":{"callbackInfo":{"x":2}}})"}) {
+    for (const char* text :
+         {"", "{}", "{", R"({"eventName":"A","parameters":7})",
+          R"({"eventName":"B","parameters":{"n":1},"atadInfoParameters":{"callbackInfo":{"x":2}}})"}) {
         rt().native().Post("DataTrackingManager", "NativeTrackEvent", text);
     }
     for (const char* text : {"]", R"({"eventName":"C","position":"p","callbackInfo":"i","other":1})"}) {
@@ -83,7 +85,8 @@ TEST_F(AnalyticsTest, NativeEventsAreReadLeniently) {
 
 TEST_F(AnalyticsTest, ThinkingDataGetsTheRecordThatFitsTheEvent) {
     Launch(kThinkingKeys);
-    EXPECT_THAT(rt().prefs().GetString("Format_First_Active_Time"), testing::MatchesRegex("2023/11/1. ..:..:20"));
+    EXPECT_THAT(rt().prefs().GetString("Format_First_Active_Time"),
+                testing::MatchesRegex("2023/11/1. ..:..:20"));
     rt().prefs().SetString("First_Active_Time", "t1");
     rt().prefs().SetString("Format_First_Active_Time", "t2");
     rt().prefs().SetString("Red_User_Type", "F");
@@ -97,9 +100,11 @@ TEST_F(AnalyticsTest, ThinkingDataGetsTheRecordThatFitsTheEvent) {
         R"("first_active_time":"t1","format_first_active_time":"t2","userType":"F","subUserType":"","appcode":"app")";
     const auto revenue = [&](std::string amountAndCurrency) {
         return R"({"network_firm_id":0,"adsource_index":0,"adsource_price":0.0,"adsource_isheaderbidding":0,)"
-               R"("id":null,"publisher_revenue":)" + amountAndCurrency +
+               R"("id":null,"publisher_revenue":)" +
+               amountAndCurrency +
                R"(,"precision":null,"network_placement_id":null,"packagename":"org.blockmerge.game",)"
-               R"("topon_appid":"ads1",)" + base + "}";
+               R"("topon_appid":"ads1",)" +
+               base + "}";
     };
     const struct {
         std::string name;
@@ -109,7 +114,9 @@ TEST_F(AnalyticsTest, ThinkingDataGetsTheRecordThatFitsTheEvent) {
         {"Unmapped", {}, "", "nothing"},
         {"#S#Rule", {{"cash", "1"}}, "", "{" + base + "}"},
         {"Get_Coin", {{"cash", "1"}}, "", "{" + base + R"(,"cash":"1"})"},
-        {"Withdraw", {{"x", "y"}, {"withdrawalAmount", "0.3"}}, "",
+        {"Withdraw",
+         {{"x", "y"}, {"withdrawalAmount", "0.3"}},
+         "",
          "{" + base + R"(,"withdrawalAmount":0.3,"withdrawalAmountString":"0.3"})"},
         {"Withdraw", {{"withdrawalAmount", "lots"}}, "", ""},
         {"#S#Ad", {}, R"({"publisher_revenue":0.5,"currency":"USD"})", revenue(R"(350.0,"currency":"USD")")},

@@ -28,8 +28,9 @@ protected:
 };
 
 TEST_F(BridgeTest, WithoutPluginsEveryCallYieldsNothing) {
-    EXPECT_EQ(GamePlugin::GetIMEI() + GamePlugin::GetOAID() + GamePlugin::GetAndroidID() + GamePlugin::GetLanguage() +
-                  GamePlugin::GetCountry() + GamePlugin::getAndroidMetaData("KVShow") + DeviceInfo::Instance().DeviceIdfa,
+    EXPECT_EQ(GamePlugin::GetIMEI() + GamePlugin::GetOAID() + GamePlugin::GetAndroidID() +
+                  GamePlugin::GetLanguage() + GamePlugin::GetCountry() +
+                  GamePlugin::getAndroidMetaData("KVShow") + DeviceInfo::Instance().DeviceIdfa,
               "");
     EXPECT_EQ(GamePlugin::GetOSVersion(), rt().native().device().operatingSystem);
     EXPECT_EQ(GamePlugin::Dp2Px(10), 0);
@@ -66,7 +67,7 @@ TEST_F(BridgeTest, DesktopAnswersFromTheDeviceAndTheSettings) {
     EXPECT_EQ(GamePlugin::Px2Dp(30), 10);
     GamePlugin::openWebView("https://example.org/terms", "terms");
     EXPECT_THAT(engine::OpenedUrls(), ElementsAre("https://example.org/terms"));
-    EXPECT_THROW(engine::FromJson<desktop::PhoneSettings>(R"({"weChat":"maybe"})"), engine::JsonError);
+    EXPECT_THROW(desktop::Phone::Install(engine::Json::Object({{"weChat", "maybe"}})), engine::StartupError);
 }
 
 TEST_F(BridgeTest, ToastNeedsTheRemoteSwitchOrTheDebugFlagAndFadesByItself) {
@@ -91,7 +92,8 @@ TEST_F(BridgeTest, VibrationsKeepAFifthOfASecondApart) {
         Run(wait);
         IOSVibratePlugin::vibrateShort(++millis);
     }
-    EXPECT_THAT(phone().Calls(), ElementsAre("Vibrator.vibrate(2)", "Vibrator.vibrate(4)", "Vibrator.vibrate(5)"));
+    EXPECT_THAT(phone().Calls(),
+                ElementsAre("Vibrator.vibrate(2)", "Vibrator.vibrate(4)", "Vibrator.vibrate(5)"));
 }
 
 TEST_F(BridgeTest, StateListenerHearsOnlyOfAReturnToTheForeground) {

@@ -40,11 +40,12 @@ TEST_F(ErrorReportTest, ReportNamesTheDeviceTheErrorAndItsPlace) {
     engine::LogWarning("only a warning");
     std::thread([] { engine::LogError("broke"); }).join();
     Run(0.1);
-    EXPECT_THAT(server.errorReports(),
-                ElementsAre(testing::MatchesRegex(
-                    "APPIdentifier:org.blockmerge.game\nAppVersion:1.0.0\nUDID:[0-9a-f]{32}\nIDFA:[0-9a-f]{16}\n"
-                    "IMEI:\nTime:2023-11-1. ..:..:20\nErrorCondition:broke\n"
-                    "ErrorStackTraceerror_report_test.cpp:[0-9]+\n")));
+    EXPECT_THAT(
+        server.errorReports(),
+        ElementsAre(testing::MatchesRegex(
+            "APPIdentifier:org.blockmerge.game\nAppVersion:1.0.0\nUDID:[0-9a-f]{32}\nIDFA:[0-9a-f]{16}\n"
+            "IMEI:\nTime:2023/11/1. ..:..:20\nErrorCondition:broke\n"
+            "ErrorStackTraceerror_report_test.cpp:[0-9]+\n")));
 }
 
 TEST_F(ErrorReportTest, BurstsAndRepeatsAreHeldBack) {
@@ -83,7 +84,8 @@ TEST_F(ErrorReportTest, RequestsReportTheirOutcome) {
     const std::string host = "http://" + endpoint.Start();
     std::vector<std::string> outcomes;
     const auto note = [&](const HTTPResponse& response) {
-        outcomes.push_back(fmt::format("{}|{}|{}", response.statusCode, response.responseBytes, response.error));
+        outcomes.push_back(
+            fmt::format("{}|{}|{}", response.statusCode, response.responseBytes, response.error));
     };
 
     HTTPRequest form(host + "/form", "post", 5000, note);

@@ -40,7 +40,8 @@ protected:
     // Without the tracker's own first event of each run.
     std::vector<std::string> Arrived() const {
         std::vector<std::string> names;
-        for (const std::string& event : server.events()) names.push_back(Json::Parse(event)["eventName"].AsString());
+        for (const std::string& event : server.events())
+            names.push_back(Json::Parse(event)["eventName"].AsString());
         std::erase(names, "KavoDataTracker:Init");
         return names;
     }
@@ -97,7 +98,8 @@ TEST_F(EventTrackerTest, EventRecordedDuringAnUploadGoesWithTheNextOne) {
 }
 
 TEST_F(EventTrackerTest, FullPoolIsUploadedAtOnceUnderTheServersKeys) {
-    AnswerLogins(R"({"poolSize":4,"data":[{"name":"off","id":3,"off":1},{"name":"id","id":57},{"name":"same"}]})");
+    AnswerLogins(
+        R"({"poolSize":4,"data":[{"name":"off","id":3,"off":1},{"name":"id","id":57},{"name":"same"}]})");
     LaunchAndLogIn();
     rt().prefs().SetString("PlayerId", "p1");
     Track({"off", "id", "same"});
@@ -109,8 +111,9 @@ TEST_F(EventTrackerTest, FullPoolIsUploadedAtOnceUnderTheServersKeys) {
 
     EXPECT_THAT(Arrived(), ElementsAre("57", "same", "last"));
     const std::string body = server.requests(kBatch).at(0).body;
-    EXPECT_THAT(body, testing::StartsWith(R"({"version":"1.0.0","gamePackage":"org.blockmerge.game","deviceUDID":")" +
-                                          rt().native().device().uniqueId + R"(","userType":"","playerId":"p1",)"));
+    EXPECT_THAT(
+        body, testing::StartsWith(R"({"version":"1.0.0","gamePackage":"org.blockmerge.game","deviceUDID":")" +
+                                  rt().native().device().uniqueId + R"(","userType":"","playerId":"p1",)"));
     EXPECT_THAT(body, testing::EndsWith(R"({"eventName":"last","clientTime":)" + std::to_string(now) +
                                         R"(,"extendParams":{"z":"1","a":"红"}}]})"));
 }
@@ -183,7 +186,9 @@ TEST_F(EventTrackerTest, AdvertFieldsAreAddedWithoutReplacingTheCallersOwn) {
     hub().trackEvent("Other", &own, &broken);
     GoToBackgroundAndBack();
 
-    const auto params = [&](size_t index) { return Json::Parse(server.events().at(index))["extendParams"].Dump(); };
+    const auto params = [&](size_t index) {
+        return Json::Parse(server.events().at(index))["extendParams"].Dump();
+    };
     EXPECT_EQ(params(1), R"({"channel":"mine","adsource_price":"1.5","country":"CN","score":"2"})");
     EXPECT_EQ(params(2), R"({"channel":"mine"})");
     EXPECT_EQ(logged("KavoDataTracker Error:"), 1);

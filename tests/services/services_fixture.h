@@ -25,7 +25,7 @@ protected:
         engine::Json overrides = engine::Json::Parse(appConfig);
         if (!overrides.Has("eventServerUrl")) overrides.Set("eventServerUrl", server.eventServerUrl());
         if (!overrides.Has("errorServerUrl")) overrides.Set("errorServerUrl", server.errorServerUrl());
-        desktop::Phone::Install();
+        desktop::Phone::Install(engine::Json::Parse(R"({"metaData":{"KVShow":"1"}})"));  // the full log
         framework::AppConfig::Load(overrides);
         Install();
         rt().LoadScene("");
@@ -33,14 +33,16 @@ protected:
     }
 
     void ReceiveRemoteConfig(std::string_view row) {
-        framework::GameConfigHelper::SetRemote(row);
+        framework::GameConfigHelper::SetGameConfig(
+            std::make_shared<framework::GameConfig>(engine::FromJson<framework::GameConfig>(row)));
         Frames(1);
     }
 
     static DataTrackingManager& hub() { return DataTrackingManager::Instance(); }
     static desktop::Phone& phone() { return desktop::Phone::Instance(); }
 
-    sandbox::Sandbox server{{.dataDir = dataDir(), .assetsDir = rt().assetsDir(), .nowMs = [] { return kStartMillis; }}};
+    sandbox::Sandbox server{
+        {.dataDir = dataDir(), .assetsDir = rt().assetsDir(), .nowMs = [] { return kStartMillis; }}};
 };
 
 }  // namespace services

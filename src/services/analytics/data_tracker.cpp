@@ -16,7 +16,8 @@ void AddParam(EventParams& params, const std::string& key, std::string value) {
 
 void AddParams(EventParams& params, const engine::Json& object) {
     if (!object.IsObject()) return;
-    for (const auto& [key, value] : object.members()) AddParam(params, key, value.IsNull() ? "" : value.ToText());
+    for (const auto& [key, value] : object.members())
+        AddParam(params, key, value.IsNull() ? "" : value.ToText());
 }
 
 engine::Json ParamsAsObject(const EventParams& params) {

@@ -17,7 +17,8 @@ using framework::GameUtils;
 constexpr std::string_view kLogMark = "+++++++++++++++++++++";
 
 // An empty text, or an event without a name, is passed over in silence.
-void ReadNativeEvent(const std::string& text, const char* errorLabel, const std::function<void(const Json&)>& track) {
+void ReadNativeEvent(const std::string& text, const char* errorLabel,
+                     const std::function<void(const Json&)>& track) {
     if (text.empty()) return;
     try {
         const Json event = Json::Parse(text);
@@ -35,8 +36,7 @@ void DataTrackingManager::DoSomething() {
 
 void DataTrackingManager::PrivateInit() {
     framework::AppConfig& app = App();
-    const auto* localized = app.GetLocalizedConfig();
-    Init(localized ? localized->talkingDataKey : "", app.GetChannelID(), app.appFlyersKey);
+    Init(app.GetLocalizedConfig().talkingDataKey, app.GetChannelID(), app.appFlyersKey);
     if (!app.RangersAppLogId.empty()) RangersAppLogPlugin::Start(app.RangersAppLogId);
 }
 
@@ -59,7 +59,8 @@ void DataTrackingManager::InitAppsFlyer(const std::string& appFlyersKey) {
 
 void DataTrackingManager::OnFirstFrame() {
     const glm::ivec2 screen = engine::Rt().screenSize();
-    trackEvent("EnterGame", {{"ScreenWidth", std::to_string(screen.x)}, {"ScreenHeight", std::to_string(screen.y)}});
+    trackEvent("EnterGame",
+               {{"ScreenWidth", std::to_string(screen.x)}, {"ScreenHeight", std::to_string(screen.y)}});
 }
 
 void DataTrackingManager::OnFocus(bool focused) {
@@ -101,7 +102,8 @@ void DataTrackingManager::trackEvent(const std::string& eventName, const EventPa
     LogInfo(fmt::format("{}trackEvent:{}, jsonParams:{}", kLogMark, eventName,
                         parameters ? GameUtils::DictionaryToJson(*parameters) : ""));
     const std::string label = GameUtils::GetUserLabel();
-    ForEachTracker([&](DataTracker& tracker) { tracker.trackEvent(eventName, label, parameters, atadInfoParameters); });
+    ForEachTracker(
+        [&](DataTracker& tracker) { tracker.trackEvent(eventName, label, parameters, atadInfoParameters); });
     TalkingData::Event(eventName, label, parameters);
     if (!_appFlyersKey.empty()) AppsFlyer::Event(eventName, parameters);
 }
@@ -141,7 +143,8 @@ bool DataTrackingManager::OnMessage(std::string_view method, const std::string& 
     if (method == "NativeTrackEvent") {
         ReadNativeEvent(text, "JavaTrackEvent Error", [this](const Json& event) { NativeTrackEvent(event); });
     } else if (method == "IOSNativeTrackEvent") {
-        ReadNativeEvent(text, "IOSrackEvent Error", [this](const Json& event) { IOSNativeTrackEvent(event); });
+        ReadNativeEvent(text, "IOSrackEvent Error",
+                        [this](const Json& event) { IOSNativeTrackEvent(event); });
     } else {
         return false;
     }

@@ -44,7 +44,7 @@ LoginData DescribeDevice() {
             .version = App().version,
             .deviceIdfa = DeviceUtils::getDeviceIdfa(),
             .internet = native.HasNetwork() ? "ReachableViaLocalAreaNetwork" : "NotReachable",
-            .gamePackage = App().applicationID,
+            .gamePackage = App().identifier,
             .deviceUDID = DeviceUtils::getDeviceUDID(),
             .channel = App().channelID,
             .AndroidID = GamePlugin::GetAndroidID(),
@@ -134,8 +134,8 @@ void KavoDataTracker::trackBase(const std::string& eventName, const EventParams*
     }
 }
 
-void KavoDataTracker::trackEvent(const std::string& eventName, const std::string&, const EventParams* parameters,
-                                 const EventParams* atadInfoParameters) {
+void KavoDataTracker::trackEvent(const std::string& eventName, const std::string&,
+                                 const EventParams* parameters, const EventParams* atadInfoParameters) {
     if (RemoteSwitch(&IGameConfig::shouldOpenDataTracker)) track(eventName, parameters, atadInfoParameters);
 }
 
@@ -149,8 +149,9 @@ void KavoDataTracker::track(const std::string& eventName, const EventParams* par
     EventParams extended = parameters ? *parameters : EventParams();
     AddAdvertFields(extended, atadInfoParameters);
     AddJVFields(extended, eventName);
-    const std::string json = engine::ToJson(BatchTrackData{key.id != 0 ? std::to_string(key.id) : eventName,
-                                                           Rt().clock().NowMillis(), ParamsAsObject(extended)});
+    const std::string json =
+        engine::ToJson(BatchTrackData{key.id != 0 ? std::to_string(key.id) : eventName,
+                                      Rt().clock().NowMillis(), ParamsAsObject(extended)});
     ++curSize;
     JsonTextUtil::Add(EventBatchPath(), json);
     LogInfo(fmt::format("KavoDataTracker: eventId:{}, params:{}", eventName, json));
@@ -185,8 +186,7 @@ engine::Routine KavoDataTracker::SendLogin() {
         const auto settings = engine::FromJsonValue<ConfigAuthData>(answer);
         loginSuccess = true;
         ApplySettings(settings);
-        engine::RemoveFile(EventBatchConfigPath());
-        JsonTextUtil::Add(EventBatchConfigPath(), engine::ToJson(settings));
+        JsonTextUtil::Replace(EventBatchConfigPath(), {engine::ToJson(settings)});
         LogInfo("KavoDataTracker: loginHandler === " + response.body);
     });
 }
@@ -195,7 +195,8 @@ engine::Routine KavoDataTracker::SendBatch() {
     curSize = 0;
     const auto pending = engine::ReadFile(EventBatchPath());
     if (!pending) co_return;
-    TrackData batch = WithPlayer(TrackData{allUserInfo.version, allUserInfo.gamePackage, allUserInfo.deviceUDID});
+    TrackData batch =
+        WithPlayer(TrackData{allUserInfo.version, allUserInfo.gamePackage, allUserInfo.deviceUDID});
     if (auto events = JsonTextUtil::ReadTextToArray<BatchTrackData>(EventBatchPath())) {
         batch.batchTrackData = std::move(*events);
     }

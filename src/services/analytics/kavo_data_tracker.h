@@ -37,14 +37,16 @@ protected:
     void OnFocus(bool focused) override;
 
 private:
-    void track(const std::string& eventName, const EventParams* parameters, const EventParams* atadInfoParameters);
+    void track(const std::string& eventName, const EventParams* parameters,
+               const EventParams* atadInfoParameters);
     void trackBatchTrack(bool isReLogin);
     bool MaySendLogin() const;
 
     engine::Routine SendLogin();
     engine::Routine SendBatch();
     engine::HttpRequest Post(const char* path, std::string body) const;
-    bool TakeAnswer(const engine::HttpResponse& response, const std::function<void(const engine::Json&)>& handler);
+    bool TakeAnswer(const engine::HttpResponse& response,
+                    const std::function<void(const engine::Json&)>& handler);
     void LoadCachedSettings();
     void ApplySettings(const ConfigAuthData& settings);
     void MergeEventKeys(const EventKeys& keys);

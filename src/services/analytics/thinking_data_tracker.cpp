@@ -44,8 +44,8 @@ struct ATCallbackInfo {
     std::optional<std::string> id;
     double publisher_revenue = 0;
     std::optional<std::string> currency, precision, network_placement_id;
-    JSON_FIELDS(network_firm_id, adsource_index, adsource_price, adsource_isheaderbidding, id, publisher_revenue,
-                currency, precision, network_placement_id)
+    JSON_FIELDS(network_firm_id, adsource_index, adsource_price, adsource_isheaderbidding, id,
+                publisher_revenue, currency, precision, network_placement_id)
 };
 
 struct Shushu : ATCallbackInfo, BaseData {
@@ -67,7 +67,7 @@ std::string RevenueText(const std::string& callbackInfo) {
     const double revenue = record->publisher_revenue * (record->currency == "USD" ? kYuanPerDollar : 1);
     LogInfo(fmt::format("ThinkingDataTracker: currency=={}=={}", record->currency.value_or(""), revenue));
     record->publisher_revenue = revenue * kFenPerYuan;
-    return engine::ToJson(Shushu{*record, {}, App().applicationID, *appId});
+    return engine::ToJson(Shushu{*record, {}, App().identifier, *appId});
 }
 
 std::string OwnParametersText(const EventParams& parameters) {
@@ -95,9 +95,9 @@ std::string ParameterText(const std::string& eventName, const EventParams* param
 void StampFirstActivity() {
     engine::Prefs& prefs = Rt().prefs();
     if (prefs.HasKey(FirstActiveTimeKey)) return;
-    const int64_t now = Rt().clock().NowMillis();
-    prefs.SetString(FirstActiveTimeKey, LocalTimeText(now));
-    prefs.SetString(FormatFirstActiveTime, LocalTimeText(now, '/'));
+    const std::string now = LocalTimeText(Rt().clock().NowMillis());
+    prefs.SetString(FirstActiveTimeKey, now);
+    prefs.SetString(FormatFirstActiveTime, now);
 }
 
 }  // namespace

@@ -66,7 +66,8 @@ void AppleLoginComponent::CheckCredentialStatusForUserId(const std::string& appl
             Rt().prefs().DeleteKey(kUserIdKey);
         }
     });
-    proxy.Define("onError", [](const NativeArgs& error) { Warn("Error while trying to get credential state", error); });
+    proxy.Define("onError",
+                 [](const NativeArgs& error) { Warn("Error while trying to get credential state", error); });
     Request("getCredentialState", {appleUserId}, proxy);
 }
 

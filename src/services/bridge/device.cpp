@@ -26,7 +26,8 @@ DeviceInfo ReadDeviceInfo() {
 }
 
 engine::NativeRef FindVibrator() {
-    return OrNothing([] { return Rt().native().Activity()->Call("getSystemService", {"vibrator"}).AsObject(); });
+    return OrNothing(
+        [] { return Rt().native().Activity()->Call("getSystemService", {"vibrator"}).AsObject(); });
 }
 
 constinit engine::PerRun<DeviceInfo> deviceInfo{ReadDeviceInfo};

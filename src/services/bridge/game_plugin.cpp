@@ -113,7 +113,8 @@ int GamePlugin::Px2Dp(int px) {
 
 Red2AndroidUtils& Red2AndroidUtils::Instace() {
     static constinit engine::PerRun<Red2AndroidUtils> utils;
-    if (!utils->javaActive) utils->javaActive = OrNothing([] { return Native().Plugin(plugins::kAndroidUtils); });
+    if (!utils->javaActive)
+        utils->javaActive = OrNothing([] { return Native().Plugin(plugins::kAndroidUtils); });
     return *utils;
 }
 

@@ -53,7 +53,8 @@ void WeChatComponent::RegisterAppWechat() {
 }
 
 bool WeChatComponent::IsWechatInstalled() const {
-    return OrNothing([] { return engine::Rt().native().Plugin(plugins::kWeChat)->Call("IsWechatInstalled").AsBool(); });
+    return OrNothing(
+        [] { return engine::Rt().native().Plugin(plugins::kWeChat)->Call("IsWechatInstalled").AsBool(); });
 }
 
 void WeChatComponent::WeChatLogin(const std::string& state, TextCallback callBack) {
@@ -65,9 +66,9 @@ void WeChatComponent::sendAuthReq(const std::string&, TextCallback) {
     Red2AndroidUtils::Instace().ShowTips("请先安装微信");
 }
 
-void WeChatComponent::WeChatPay(const std::string& appid, const std::string& mchid, const std::string& prepayid,
-                                const std::string& noncestr, const std::string& timestamp,
-                                const std::string& sign) {
+void WeChatComponent::WeChatPay(const std::string& appid, const std::string& mchid,
+                                const std::string& prepayid, const std::string& noncestr,
+                                const std::string& timestamp, const std::string& sign) {
     CallPlugin(plugins::kWeChat, "WeChatPayReq",
                {appid, mchid, prepayid, noncestr, timestamp, sign, WeChatCallObjName, kPayMessage});
 }
@@ -80,7 +81,8 @@ void WeChatComponent::WeChatShare_WebPage(int scene, const std::string& url, con
 
 void WeChatComponent::WeChatShare_Image(int scene, const engine::NativeBytes& imgData,
                                         const engine::NativeBytes& thumbData) {
-    CallPlugin(plugins::kWeChat, "WXShareImage", {scene, imgData, thumbData, WeChatCallObjName, kShareImageMessage});
+    CallPlugin(plugins::kWeChat, "WXShareImage",
+               {scene, imgData, thumbData, WeChatCallObjName, kShareImageMessage});
 }
 
 bool WeChatComponent::OnMessage(std::string_view method, const std::string& text) {
@@ -103,7 +105,8 @@ bool WeChatComponent::OnMessage(std::string_view method, const std::string& text
 void WeChatComponent::WechatPayCallback(const std::string& retCode) {
     int state = 0;
     const char* end = retCode.data() + retCode.size();
-    if (const auto read = std::from_chars(retCode.data(), end, state); read.ec != std::errc() || read.ptr != end) {
+    if (const auto read = std::from_chars(retCode.data(), end, state);
+        read.ec != std::errc() || read.ptr != end) {
         engine::LogError("Unreadable WeChat payment result: " + retCode);
         return;
     }

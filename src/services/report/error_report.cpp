@@ -17,7 +17,7 @@ constexpr int64_t kMinGapMillis = 100;
 
 void ErrorReport::AwakeValidly() {
     severUrl = App().errorServerUrl;
-    userInfo = fmt::format("APPIdentifier:{}\nAppVersion:{}\nUDID:{}\nIDFA:{}\nIMEI:{}", App().applicationID,
+    userInfo = fmt::format("APPIdentifier:{}\nAppVersion:{}\nUDID:{}\nIDFA:{}\nIMEI:{}", App().identifier,
                            App().version, DeviceUtils::getDeviceUDID(), DeviceUtils::getDeviceIdfa(),
                            GamePlugin::GetIMEI());
     listener_ = Rt().log().AddListener([this](const engine::LogEntry& entry) { CSLogErrorHandler(entry); });
@@ -46,7 +46,8 @@ void ErrorReport::OnFrame() {
 }
 
 void ErrorReport::AddError(const Error& error) {
-    if (reporting_ || severUrl.empty() || !RemoteSwitch(&framework::IGameConfig::shouldOpenErrorReport)) return;
+    if (reporting_ || severUrl.empty() || !RemoteSwitch(&framework::IGameConfig::shouldOpenErrorReport))
+        return;
     const auto previous = std::exchange(lastPostTime, error.millis);
     if (previous && std::abs(error.millis - *previous) < kMinGapMillis) return;
     if (reportedConditions_.contains(error.condition) || reportedTraces_.contains(error.stackTrace)) return;

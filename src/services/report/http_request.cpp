@@ -14,7 +14,8 @@ HTTPResponse Outcome(const engine::HttpResponse& response, bool isHead) {
     HTTPResponse outcome{.statusCode = response.status};
     if (response.status == 0) outcome = {.statusCode = -1, .error = response.error};
     if (response.status == 200) outcome.error = response.Header("Content-Length");
-    engine::LogInfo(fmt::format("Handle Http Callback, code:{0} content:{1}", outcome.statusCode, outcome.error));
+    engine::LogInfo(
+        fmt::format("Handle Http Callback, code:{0} content:{1}", outcome.statusCode, outcome.error));
     return outcome;
 }
 
@@ -47,10 +48,11 @@ void HTTPRequest::AddPostData(std::string_view key, std::string_view value) {
 void HTTPRequest::Start() const {
     engine::HttpRequest outgoing = request;
     if (request.method == "POST") outgoing.body = postBytes.value_or(postBuilder);
-    engine::Rt().http().Send(std::move(outgoing), [done = callback, isHead = request.method == "HEAD"](auto& response) {
-        const HTTPResponse outcome = Outcome(response, isHead);
-        if (done) done(outcome);
-    });
+    engine::Rt().http().Send(std::move(outgoing),
+                             [done = callback, isHead = request.method == "HEAD"](auto& response) {
+                                 const HTTPResponse outcome = Outcome(response, isHead);
+                                 if (done) done(outcome);
+                             });
 }
 
 }  // namespace services
