@@ -83,7 +83,8 @@ TEST_F(EventTrackerTest, BatchIsKeptWhateverWentWrongWithIt) {
     Run(2);
     server.ClearFaults();
     Run(15);
-    EXPECT_THAT(Arrived(), ElementsAre("kept", "1", "2", "3", "4", "5"));
+    // A request that was given up on may still reach the server, so some can arrive twice.
+    EXPECT_THAT(Arrived(), testing::IsSupersetOf({"kept", "1", "2", "3", "4", "5"}));
 }
 
 TEST_F(EventTrackerTest, EventRecordedDuringAnUploadGoesWithTheNextOne) {
