@@ -17,7 +17,7 @@
 
 namespace framework {
 struct AdConfig;
-struct GameConfig;
+class IGameConfig;
 }  // namespace framework
 
 namespace ads {
@@ -32,7 +32,7 @@ public:
                                                const std::string& slot_id, const std::string& adsourceId)>;
 
     void InitAd(const std::vector<framework::AdConfig>& adConfigs,
-                std::shared_ptr<const framework::GameConfig> config);
+                std::shared_ptr<const framework::IGameConfig> config);
     // For a host that wants a splash before the configuration has arrived.
     void PreProcess();
     // The first network configuration of the last run.
@@ -82,6 +82,8 @@ public:
 private:
     enum class Kind { Reward, Interstitial };
 
+    struct ShowRoute;
+
     // How often in a row a check has given its last answer.
     struct AnswerRun {
         bool answer = false;
@@ -102,12 +104,14 @@ private:
     void Preload(Kind kind, bool isIgnoreReady = false);
     engine::Routine PreloadLoop(Kind kind);
     void PreloadIfMissing(Kind kind, const AnswerRun& run);
-    void BeginShow(Kind kind, AdShowListener& listener);
+    void Show(const ShowRoute& route, AdShowListener listener, const std::string& position);
+    void WrapCallbacks(Kind kind, AdShowListener& listener);
     void EndShow(Kind kind);
+    bool NoteInterstitial(bool ready, const std::string& event);
     bool& showingFlag(Kind kind) { return kind == Kind::Reward ? isShowReward : isShowInterstitial; }
 
     std::shared_ptr<IAdAdapter> adAdapterInstance;
-    std::shared_ptr<const framework::GameConfig> gameConfig;
+    std::shared_ptr<const framework::IGameConfig> gameConfig;
     AnswerRun rewardRun_, highRewardRun_, interstitialRun_, highInterstitialRun_;
     bool isFirstShowSplash = false;
     std::optional<int64_t> lastSplashMillis_;
