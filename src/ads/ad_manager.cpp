@@ -6,6 +6,7 @@
 #include "ads/strategies/selection_strategy.h"
 #include "engine/io/prefs.h"
 #include "framework/config/game_config_helper.h"
+#include "framework/util/game_utils.h"
 #include "services/analytics/data_tracking_manager.h"
 #include "services/environment.h"
 
@@ -17,7 +18,6 @@ using services::DataTrackingManager;
 namespace {
 
 constexpr int kInterstitialWidthPixels = 1080, kInterstitialHeightPixels = 1920;
-constexpr double kMillisPerMinute = 60'000;
 
 std::string BoolText(bool value) {
     return value ? "True" : "False";
@@ -196,7 +196,8 @@ void AdManager::hideBanner() {
 void AdManager::showSplash() {
     if (!adAdapterInstance) return;
     const int64_t now = Rt().clock().NowMillis();
-    if (lastSplashMillis_ && (now - *lastSplashMillis_) / kMillisPerMinute < gameConfig->getReenterAdTime()) return;
+    const int64_t pauseMillis = gameConfig->getReenterAdTime() * framework::GameUtils::MINUTE_IN_MILLIS;
+    if (lastSplashMillis_ && now - *lastSplashMillis_ < pauseMillis) return;
     lastSplashMillis_ = now;
     isFirstShowSplash = true;
     adAdapterInstance->showSplash();

@@ -13,12 +13,8 @@
 
 #include "ads/ad_show_listener.h"
 #include "engine/ui/canvas.h"
+#include "framework/config/game_config.h"
 #include "framework/singletons/singletons.h"
-
-namespace framework {
-struct AdConfig;
-class IGameConfig;
-}  // namespace framework
 
 namespace ads {
 

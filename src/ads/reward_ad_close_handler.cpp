@@ -22,7 +22,7 @@ using services::App, services::DataTrackingManager;
 namespace {
 
 constexpr const char* kContributionKey = "contribution";
-constexpr const char* kTimesKey = "OpenRewardAdTimes";
+constexpr const char* kTimesKey = GameUtils::CommonUtils_OpenRewardAdTimes;
 constexpr const char* kConditionTimesKey = "AdConditionTimes";
 constexpr const char* kRegisteredKey = "TrackingRegister";
 constexpr double kMinutesPerHour = 60, kMinutesPerDay = 24 * 60;
@@ -73,7 +73,7 @@ std::string RuleFlag(std::string_view listKey, size_t index) {
 }
 
 void CheckRules(const std::vector<std::string>& rules, const std::vector<std::string>& events, std::string_view listKey, const Counters& now) {
-    const EvalUtils::Variables variables{{"times", now.times}, {"contribution", now.contribution}, {"conditionTimes", now.conditionTimes}, {"timesLimit", now.minutes}};
+    const EvalUtils::Values variables{{"times", now.times}, {"contribution", now.contribution}, {"conditionTimes", now.conditionTimes}, {"timesLimit", now.minutes}};
     for (size_t i = 0; i < rules.size(); ++i) {
         if (rules[i].empty() || !EvalUtils::EvalExpression2(rules[i], variables)) continue;
         const std::string flag = RuleFlag(listKey, i);
@@ -100,7 +100,7 @@ void OldCheckRVTrack(const std::vector<std::string>& rules, const Counters& now)
     if (const int days = static_cast<int>(now.minutes / kMinutesPerDay); days >= 1)
         return LogInfo("CheckReYunRewardTenTrack RegisterTime" + std::to_string(days));
 
-    const std::vector<EvalUtils::Variables> byPosition{{{"times", now.times}}, {{"contribution", now.contribution}}, {{"conditionTimes", now.conditionTimes}}, {}};
+    const std::vector<EvalUtils::Values> byPosition{{{"times", now.times}}, {{"contribution", now.contribution}}, {{"conditionTimes", now.conditionTimes}}, {}};
     for (size_t i = 0; i < rules.size(); ++i) {
         if (EvalUtils::EvalExpression2(rules[i], byPosition[std::min(i, byPosition.size() - 1)])) Prefs().SetInt(RuleFlag("", i), 1);
     }
@@ -112,8 +112,9 @@ void OldCheckRVTrack(const std::vector<std::string>& rules, const Counters& now)
 void RewardAdCloseHandler::DoSomething() {
     isInit = !App().trackingIOKey.empty();
     if (!isInit) return;
-    framework::GameConfigHelper::SetonRemoteConfigLoadedEvent(*this, &RewardAdCloseHandler::Init);
-    framework::GameConfigHelper::SetonConfigLoadedEvent(*this, &RewardAdCloseHandler::Init);
+    const auto init = engine::WhileAlive(*this, &RewardAdCloseHandler::Init);
+    framework::GameConfigHelper::SetonRemoteConfigLoadedEvent(init);
+    framework::GameConfigHelper::SetonConfigLoadedEvent(init);
     RecordRegistrationTime();
     // A start rule that has held once holds for every later run.
     if (!App().trackingIOManualInit || IsAttributionStarted()) StartAttribution();
@@ -133,7 +134,7 @@ void RewardAdCloseHandler::CloseHandler(const AdInfo* adInfo) {
     ReportRegistration();
     if (!IsAttributionStarted() && StartRuleHolds(adInfo ? adInfo->ecpm : 0)) StartAttribution();
 
-    const TrackIoConfig* rules = gameConfig->getTrackIoConfig();
+    const auto& rules = gameConfig->getTrackIoConfig();
     if (!rules || !IsAttributionStarted()) return;
     const Counters now;
     CheckRVTrack(*rules, now);
@@ -144,7 +145,7 @@ void RewardAdCloseHandler::Count(const AdInfo& adInfo) const {
     const Counters before;
     Prefs().SetFloat(kContributionKey, static_cast<float>(before.contribution + adInfo.price));
     Prefs().SetInt(kTimesKey, before.times + 1);
-    const TrackIoConfig* rules = gameConfig->getTrackIoConfig();
+    const auto& rules = gameConfig->getTrackIoConfig();
     if (rules && adInfo.ecpm >= rules->RV10Ecpm) Prefs().SetInt(kConditionTimesKey, before.conditionTimes + 1);
     LogInfo(Counters().Text());
 }
@@ -158,7 +159,7 @@ void RewardAdCloseHandler::ReportRegistration() const {
 
 bool RewardAdCloseHandler::StartRuleHolds(double ecpm) const {
     const Counters now;
-    const TrackIoConfig* rules = gameConfig->getTrackIoConfig();
+    const auto& rules = gameConfig->getTrackIoConfig();
     if (!rules || rules->trackIOInitEval.empty()) return now.times >= gameConfig->getTrackIOInit();
     return EvalUtils::EvalExpression2(rules->trackIOInitEval, {{"ecpm", ecpm}, {"hour", static_cast<int>(now.minutes / kMinutesPerHour)}, {"contribution", now.contribution}});
 }

@@ -50,6 +50,9 @@ struct AdConfig {
     int percentWeight = 1;
     bool serverReward = true;
 
+    // Split at the commas, keeping empty pieces; never an empty list.
+    std::vector<std::string> getRewardIDs() const;
+    std::vector<std::string> getInterstitialIDs() const;
     bool checkLoadTimeout() const { return loadTimeout > 0; }
     JSON_FIELDS(adID, subAdID, enableInterstitial, enableReward, enableBanner, enableNative, enableSplash,
                 enableReenterAd, appID, rewardID, interstitialID, imageInterstitialID, bannerID, nativeID,
