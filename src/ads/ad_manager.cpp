@@ -8,7 +8,6 @@
 #include "framework/config/game_config_helper.h"
 #include "framework/util/game_utils.h"
 #include "services/analytics/data_tracking_manager.h"
-#include "services/environment.h"
 
 namespace ads {
 
@@ -25,7 +24,7 @@ std::string BoolText(bool value) {
 
 framework::AdLoadType ConfiguredLoadType() {
     using framework::AdLoadType;
-    const framework::AppConfig& app = services::App();
+    const auto& app = framework::AppConfig::Instance();
     return app.adLoadTypeEnum == AdLoadType::NONE && app.isPercentADChose ? AdLoadType::Percent : app.adLoadTypeEnum;
 }
 
@@ -96,39 +95,44 @@ void AdManager::Show(const ShowRoute& route, AdShowListener listener, const std:
         Preload(Kind::Reward);
     }
     LogInfo("shouldPreloadAfterClose:" + BoolText(gameConfig->shouldPreloadAdAfterClose()));
-    WrapCallbacks(route.kind, listener);
+    const int show = ++requests_;
+    WrapCallbacks(route.kind, show, listener);
 
     const bool wasShowing = std::exchange(showingFlag(route.kind), true);
+    const int earlierShow = std::exchange(latestShow(route.kind), show);
     RunGuarded(route.kind == Kind::Reward ? rewardShowAction : interstitialShowAction);
     DataTrackingManager::Instance().trackEvent(route.requestEvent);
     bool shown = false;
     RunGuarded([&] { shown = std::invoke(route.show, *adAdapterInstance, listener, position); });
-    // No callback will come to clear the flag.
-    if (!shown) showingFlag(route.kind) = wasShowing;
+    if (!shown) {  // no callback will come to clear the flag
+        showingFlag(route.kind) = wasShowing;
+        latestShow(route.kind) = earlierShow;
+    }
     Rt().prefs().SetInt(route.countKey, Rt().prefs().GetInt(route.countKey) + 1);
 }
 
-void AdManager::WrapCallbacks(Kind kind, AdShowListener& listener) {
-    auto onClose = [this, kind, callers = std::exchange(listener.onCloseListener, {})](const std::string& codeID, const AdInfo* adInfo) {
+void AdManager::WrapCallbacks(Kind kind, int show, AdShowListener& listener) {
+    auto onClose = [this, kind, show, callers = std::exchange(listener.onCloseListener, {})](const std::string& codeID, const AdInfo* adInfo) {
         RunGuarded([&] { callers(codeID, adInfo); });
         if (kind == Kind::Reward) RunGuarded([&] { RewardAdCloseHandler::Instance().CloseHandler(adInfo); });
         RunGuarded(kind == Kind::Reward ? rewardCloseAction : interstitialCloseAction);
-        EndShow(kind);
+        EndShow(kind, show);
     };
-    auto onDismiss = [this, kind, callers = std::exchange(listener.onDissmissListener, {})](const std::string& codeID) {
+    auto onDismiss = [this, kind, show, callers = std::exchange(listener.onDissmissListener, {})](const std::string& codeID) {
         RunGuarded([&] { callers(codeID); });
-        EndShow(kind);
+        EndShow(kind, show);
     };
     listener.onCloseListener += engine::WhileAlive(*this, std::move(onClose));
     listener.onDissmissListener += engine::WhileAlive(*this, std::move(onDismiss));
 }
 
-void AdManager::EndShow(Kind kind) {
+void AdManager::EndShow(Kind kind, int show) {
     if (gameConfig->shouldPreloadAdAfterClose()) {
         LogInfo("preload after close!");
         Preload(kind);
     }
-    showingFlag(kind) = false;
+    // A close callback may have brought up the next advert already.
+    if (latestShow(kind) == show) showingFlag(kind) = false;
 }
 
 bool AdManager::canShowRewardAd(bool trackingEvent) {

@@ -101,14 +101,16 @@ private:
     engine::Routine PreloadLoop(Kind kind);
     void PreloadIfMissing(Kind kind, const AnswerRun& run);
     void Show(const ShowRoute& route, AdShowListener listener, const std::string& position);
-    void WrapCallbacks(Kind kind, AdShowListener& listener);
-    void EndShow(Kind kind);
+    void WrapCallbacks(Kind kind, int show, AdShowListener& listener);
+    void EndShow(Kind kind, int show);
     bool NoteInterstitial(bool ready, const std::string& event);
     bool& showingFlag(Kind kind) { return kind == Kind::Reward ? isShowReward : isShowInterstitial; }
+    int& latestShow(Kind kind) { return kind == Kind::Reward ? latestReward_ : latestInterstitial_; }
 
     std::shared_ptr<IAdAdapter> adAdapterInstance;
     std::shared_ptr<const framework::IGameConfig> gameConfig;
     AnswerRun rewardRun_, highRewardRun_, interstitialRun_, highInterstitialRun_;
+    int requests_ = 0, latestReward_ = 0, latestInterstitial_ = 0;  // shows go by their request's number
     bool isFirstShowSplash = false;
     std::optional<int64_t> lastSplashMillis_;
     PreSplashAction preSplashAction;
