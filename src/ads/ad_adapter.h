@@ -20,14 +20,15 @@ public:
     virtual ~IAdAdapter() = default;
 
     // Called once, right after creation.
-    virtual void init(const std::string& /*appID*/, const std::string& /*appKey*/, const AdConfig& /*config*/) {}
+    virtual void init(const std::string& /*appID*/, const std::string& /*appKey*/,
+                      const AdConfig& /*config*/) {}
     // Never null for a network's adapter.
     virtual const AdConfig* getConfig() const { return nullptr; }
 
     // `isIgnoreReady` asks for a load even when an advert is ready.
     virtual void preloadRewardVideoAd(bool /*vertical*/, const AdLoadListener&, bool /*isIgnoreReady*/) {}
-    virtual void preloadInterstitialAd(int /*width*/, int /*height*/, bool /*vertical*/, const AdLoadListener&,
-                                       bool /*isIgnoreReady*/) {}
+    virtual void preloadInterstitialAd(int /*width*/, int /*height*/, bool /*vertical*/,
+                                       const AdLoadListener&, bool /*isIgnoreReady*/) {}
     virtual void preloadImageInterstitialAd(bool /*isIgnoreReady*/) {}
 
     virtual bool canShowRewardAd() { return false; }
@@ -40,7 +41,9 @@ public:
     // True when an advert was shown. It then ends in exactly one onClose, possibly before the call returns.
     virtual bool showRewardVideo(const AdShowListener&, const std::string& /*position*/) { return false; }
     virtual bool showInterstitialAd(const AdShowListener&, const std::string& /*position*/) { return false; }
-    virtual bool showImageInterstitialAd(const AdShowListener&, const std::string& /*position*/) { return false; }
+    virtual bool showImageInterstitialAd(const AdShowListener&, const std::string& /*position*/) {
+        return false;
+    }
 
     // A size of 0 leaves the size to the network.
     virtual void showBannerAd(int /*width*/, int /*height*/, bool /*showAtTop*/, const AdShowListener&) {}

@@ -25,7 +25,8 @@ std::string BoolText(bool value) {
 framework::AdLoadType ConfiguredLoadType() {
     using framework::AdLoadType;
     const auto& app = framework::AppConfig::Instance();
-    return app.adLoadTypeEnum == AdLoadType::NONE && app.isPercentADChose ? AdLoadType::Percent : app.adLoadTypeEnum;
+    return app.adLoadTypeEnum == AdLoadType::NONE && app.isPercentADChose ? AdLoadType::Percent
+                                                                          : app.adLoadTypeEnum;
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ struct AdManager::ShowRoute {
     const char* countKey;
 };
 
-void AdManager::InitAd(const std::vector<AdConfig>& adConfigs, std::shared_ptr<const framework::IGameConfig> config) {
+void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
+                       std::shared_ptr<const framework::IGameConfig> config) {
     gameConfig = std::move(config);
     const std::shared_ptr<IAdapterFactory> strategy = AdConstant::GetAdapterFactory(ConfiguredLoadType());
     const auto inUse = strategy->Init(adConfigs);
@@ -77,15 +79,20 @@ std::optional<AdConfig> AdManager::LoadPrefsConfig() {
 }
 
 void AdManager::ShowRewardBasedVideoWithKey(AdShowListener listener, const std::string& position) {
-    Show({Kind::Reward, &IAdAdapter::showRewardVideo, "RewardVideo_ReqeustShow", "RewardShowCount"}, std::move(listener), position);
+    Show({Kind::Reward, &IAdAdapter::showRewardVideo, "RewardVideo_ReqeustShow", "RewardShowCount"},
+         std::move(listener), position);
 }
 
 void AdManager::ShowInterstitialWithKey(AdShowListener listener, const std::string& position) {
-    Show({Kind::Interstitial, &IAdAdapter::showInterstitialAd, "Interstitial_RequestShow", "InterstitialShowCount"}, std::move(listener), position);
+    Show({Kind::Interstitial, &IAdAdapter::showInterstitialAd, "Interstitial_RequestShow",
+          "InterstitialShowCount"},
+         std::move(listener), position);
 }
 
 void AdManager::ShowImageInterstitialWithKey(AdShowListener listener, const std::string& position) {
-    Show({Kind::Interstitial, &IAdAdapter::showImageInterstitialAd, "ImageInterstitial_RequestShow", "ImageInterstitialShowCount"}, std::move(listener), position);
+    Show({Kind::Interstitial, &IAdAdapter::showImageInterstitialAd, "ImageInterstitial_RequestShow",
+          "ImageInterstitialShowCount"},
+         std::move(listener), position);
 }
 
 void AdManager::Show(const ShowRoute& route, AdShowListener listener, const std::string& position) {
@@ -112,13 +119,15 @@ void AdManager::Show(const ShowRoute& route, AdShowListener listener, const std:
 }
 
 void AdManager::WrapCallbacks(Kind kind, int show, AdShowListener& listener) {
-    auto onClose = [this, kind, show, callers = std::exchange(listener.onCloseListener, {})](const std::string& codeID, const AdInfo* adInfo) {
+    auto onClose = [this, kind, show, callers = std::exchange(listener.onCloseListener, {})](
+                       const std::string& codeID, const AdInfo* adInfo) {
         RunGuarded([&] { callers(codeID, adInfo); });
         if (kind == Kind::Reward) RunGuarded([&] { RewardAdCloseHandler::Instance().CloseHandler(adInfo); });
         RunGuarded(kind == Kind::Reward ? rewardCloseAction : interstitialCloseAction);
         EndShow(kind, show);
     };
-    auto onDismiss = [this, kind, show, callers = std::exchange(listener.onDissmissListener, {})](const std::string& codeID) {
+    auto onDismiss = [this, kind, show,
+                      callers = std::exchange(listener.onDissmissListener, {})](const std::string& codeID) {
         RunGuarded([&] { callers(codeID); });
         EndShow(kind, show);
     };
@@ -163,11 +172,13 @@ bool AdManager::canShowHighInterstitialAdPrice(float price, bool trackingEvent) 
 }
 
 bool AdManager::canShowInterstitialAd() {
-    return adAdapterInstance && NoteInterstitial(adAdapterInstance->canShowInterstitialAd(), "CanShowInterstitial");
+    return adAdapterInstance &&
+           NoteInterstitial(adAdapterInstance->canShowInterstitialAd(), "CanShowInterstitial");
 }
 
 bool AdManager::canShowImageInterstitialAd() {
-    return adAdapterInstance && NoteInterstitial(adAdapterInstance->canShowImageInterstitialAd(), "CanShowImageInterstitial");
+    return adAdapterInstance &&
+           NoteInterstitial(adAdapterInstance->canShowImageInterstitialAd(), "CanShowImageInterstitial");
 }
 
 bool AdManager::NoteInterstitial(bool ready, const std::string& event) {
@@ -184,7 +195,8 @@ bool AdManager::AnswerRun::Note(bool newAnswer) {
 }
 
 void AdManager::AnswerRun::Track(const std::string& event, const std::string& answerKey) const {
-    DataTrackingManager::Instance().trackEvent(event, {{answerKey, BoolText(answer)}, {"numCount", std::to_string(count)}});
+    DataTrackingManager::Instance().trackEvent(
+        event, {{answerKey, BoolText(answer)}, {"numCount", std::to_string(count)}});
 }
 
 void AdManager::showBannerAd() {
@@ -207,14 +219,16 @@ void AdManager::showSplash() {
     adAdapterInstance->showSplash();
 }
 
-void AdManager::showNative(engine::Node& rect, int bound, int style, const std::string& position, engine::Canvas* canvas) {
+void AdManager::showNative(engine::Node& rect, int bound, int style, const std::string& position,
+                           engine::Canvas* canvas) {
     if (!adAdapterInstance) return;
     lastNative_ = {rect, bound, style, position, canvas};
     if (!canvas) canvas = GetCancas(rect);
     if (!canvas) return engine::LogError("A native advert's rectangle lies under no canvas: " + rect.Path());
     isShowingNative = true;
     const NativePlacement view = NativeADSizeCalc::Instance().Place(rect, *canvas);
-    adAdapterInstance->showNative(view.left + bound, view.top + bound, view.width - bound, view.height - bound, position);
+    adAdapterInstance->showNative(view.left + bound, view.top + bound, view.width - bound,
+                                  view.height - bound, position);
 }
 
 void AdManager::showLastNative() {
@@ -265,7 +279,8 @@ void AdManager::Preload(Kind kind, bool isIgnoreReady) {
         adAdapterInstance->preloadRewardVideoAd(true, {}, isIgnoreReady);
     } else {
         if (isIgnoreReady) LogInfo("doPreloadInterstitial isIgnoreReady");
-        adAdapterInstance->preloadInterstitialAd(kInterstitialWidthPixels, kInterstitialHeightPixels, true, {}, isIgnoreReady);
+        adAdapterInstance->preloadInterstitialAd(kInterstitialWidthPixels, kInterstitialHeightPixels, true,
+                                                 {}, isIgnoreReady);
         adAdapterInstance->preloadImageInterstitialAd(isIgnoreReady);
     }
 }

@@ -13,7 +13,8 @@ void Install() {
     engine::RegisterComponents<NativeADSizeCalc>();
 
     services::advertHooks->isShowingFullScreenAd = [] {
-        return AdManager::IsInstantiated() && (AdManager::Instance().isShowReward || AdManager::Instance().isShowInterstitial);
+        return AdManager::IsInstantiated() &&
+               (AdManager::Instance().isShowReward || AdManager::Instance().isShowInterstitial);
     };
     services::advertHooks->storedAppId = [] {
         const auto config = AdManager::LoadPrefsConfig();

@@ -56,10 +56,13 @@ void NativeADSizeCalc::OnFirstFrame() {
 NativePlacement NativeADSizeCalc::Place(const Node& marked, const engine::Canvas& markedCanvas) const {
     const Vec2 at = RestingCenter(marked, markedCanvas), screen = Rt().screenSize();
     const std::string atText = fmt::format("({:.1f}, {:.1f}, 0.0)", at.x, at.y);
-    if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y) engine::LogError(kOffScreenError + atText);
+    if (at.x < 0 || at.y < 0 || at.x > screen.x || at.y > screen.y)
+        engine::LogError(kOffScreenError + atText);
 
-    const NativePlacement view{GetNativeLeft(), TopEdge(at.y, Pixels(marked.size().y, markedCanvas)), GetNaiveWidth(), GetNativeHeight()};
-    engine::LogInfo(fmt::format(">>>>>top{}>>>>>left{}>>>>>width{}>>>>>height{}\n>>>>>screenPos{}", view.top, view.left, view.width, view.height, atText));
+    const NativePlacement view{GetNativeLeft(), TopEdge(at.y, Pixels(marked.size().y, markedCanvas)),
+                               GetNaiveWidth(), GetNativeHeight()};
+    engine::LogInfo(fmt::format(">>>>>top{}>>>>>left{}>>>>>width{}>>>>>height{}\n>>>>>screenPos{}", view.top,
+                                view.left, view.width, view.height, atText));
     return view;
 }
 

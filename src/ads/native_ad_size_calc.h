@@ -1,7 +1,8 @@
 #pragma once
 
 // A network draws a native advert over the game, so it must be told where, in screen pixels. The size and the
-// left edge come from this component's reference rectangle; the top follows the rectangle that a window marks.
+// left edge come from this component's reference rectangle; the top follows the rectangle that a window
+// marks.
 
 #include "engine/templates/binder.h"
 #include "engine/ui/canvas.h"

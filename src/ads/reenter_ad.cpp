@@ -21,7 +21,8 @@ engine::NativeRef SplashApplicationStateListener() {
 }  // namespace
 
 void ReenterAd::OnFirstFrame() {
-    services::CallStatic(services::plugins::kApplication, "setStateListener", {SplashApplicationStateListener()});
+    services::CallStatic(services::plugins::kApplication, "setStateListener",
+                         {SplashApplicationStateListener()});
 }
 
 }  // namespace ads

@@ -36,10 +36,14 @@ struct Counters {
     double contribution = Prefs().GetFloat(kContributionKey);
     int conditionTimes = Prefs().GetInt(kConditionTimesKey);
     // Since the registration.
-    double minutes = (Rt().clock().NowMillis() / 1000.0 - Prefs().GetInt(GameUtils::CommonUtils_TrackIOFirstTime)) / 60;
+    double minutes =
+        (Rt().clock().NowMillis() / 1000.0 - Prefs().GetInt(GameUtils::CommonUtils_TrackIOFirstTime)) / 60;
 
     std::string Text() const {
-        return fmt::format("CheckReYunRewardTenTrack RewardShowCount{}====Contribution===={}========AdConditionTimes=========={}", times, contribution, conditionTimes);
+        return fmt::format(
+            "CheckReYunRewardTenTrack "
+            "RewardShowCount{}====Contribution===={}========AdConditionTimes=========={}",
+            times, contribution, conditionTimes);
     }
 };
 
@@ -72,8 +76,12 @@ std::string RuleFlag(std::string_view listKey, size_t index) {
     return fmt::format("RVEven{}{}", listKey, index + 1);
 }
 
-void CheckRules(const std::vector<std::string>& rules, const std::vector<std::string>& events, std::string_view listKey, const Counters& now) {
-    const EvalUtils::Values variables{{"times", now.times}, {"contribution", now.contribution}, {"conditionTimes", now.conditionTimes}, {"timesLimit", now.minutes}};
+void CheckRules(const std::vector<std::string>& rules, const std::vector<std::string>& events,
+                std::string_view listKey, const Counters& now) {
+    const EvalUtils::Values variables{{"times", now.times},
+                                      {"contribution", now.contribution},
+                                      {"conditionTimes", now.conditionTimes},
+                                      {"timesLimit", now.minutes}};
     for (size_t i = 0; i < rules.size(); ++i) {
         if (rules[i].empty() || !EvalUtils::EvalExpression2(rules[i], variables)) continue;
         const std::string flag = RuleFlag(listKey, i);
@@ -100,9 +108,13 @@ void OldCheckRVTrack(const std::vector<std::string>& rules, const Counters& now)
     if (const int days = static_cast<int>(now.minutes / kMinutesPerDay); days >= 1)
         return LogInfo("CheckReYunRewardTenTrack RegisterTime" + std::to_string(days));
 
-    const std::vector<EvalUtils::Values> byPosition{{{"times", now.times}}, {{"contribution", now.contribution}}, {{"conditionTimes", now.conditionTimes}}, {}};
+    const std::vector<EvalUtils::Values> byPosition{{{"times", now.times}},
+                                                    {{"contribution", now.contribution}},
+                                                    {{"conditionTimes", now.conditionTimes}},
+                                                    {}};
     for (size_t i = 0; i < rules.size(); ++i) {
-        if (EvalUtils::EvalExpression2(rules[i], byPosition[std::min(i, byPosition.size() - 1)])) Prefs().SetInt(RuleFlag("", i), 1);
+        if (EvalUtils::EvalExpression2(rules[i], byPosition[std::min(i, byPosition.size() - 1)]))
+            Prefs().SetInt(RuleFlag("", i), 1);
     }
     LogInfo(now.Text());
 }
@@ -146,12 +158,14 @@ void RewardAdCloseHandler::Count(const AdInfo& adInfo) const {
     Prefs().SetFloat(kContributionKey, static_cast<float>(before.contribution + adInfo.price));
     Prefs().SetInt(kTimesKey, before.times + 1);
     const auto& rules = gameConfig->getTrackIoConfig();
-    if (rules && adInfo.ecpm >= rules->RV10Ecpm) Prefs().SetInt(kConditionTimesKey, before.conditionTimes + 1);
+    if (rules && adInfo.ecpm >= rules->RV10Ecpm)
+        Prefs().SetInt(kConditionTimesKey, before.conditionTimes + 1);
     LogInfo(Counters().Text());
 }
 
 void RewardAdCloseHandler::ReportRegistration() const {
-    if (Prefs().GetInt(kTimesKey) < gameConfig->getOpenRedTimes() || Prefs().GetInt(kRegisteredKey) != 0) return;
+    if (Prefs().GetInt(kTimesKey) < gameConfig->getOpenRedTimes() || Prefs().GetInt(kRegisteredKey) != 0)
+        return;
     Prefs().SetInt(kRegisteredKey, 1);
     if (App().debug) ShowTips("===TrackingRegister====");
     DataTrackingManager::Instance().trackingRegister();
@@ -161,7 +175,10 @@ bool RewardAdCloseHandler::StartRuleHolds(double ecpm) const {
     const Counters now;
     const auto& rules = gameConfig->getTrackIoConfig();
     if (!rules || rules->trackIOInitEval.empty()) return now.times >= gameConfig->getTrackIOInit();
-    return EvalUtils::EvalExpression2(rules->trackIOInitEval, {{"ecpm", ecpm}, {"hour", static_cast<int>(now.minutes / kMinutesPerHour)}, {"contribution", now.contribution}});
+    return EvalUtils::EvalExpression2(rules->trackIOInitEval,
+                                      {{"ecpm", ecpm},
+                                       {"hour", static_cast<int>(now.minutes / kMinutesPerHour)},
+                                       {"contribution", now.contribution}});
 }
 
 }  // namespace ads

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ads/install.h"
+#include "desktop/adverts/placeholder_network.h"
 #include "desktop/phone.h"
 #include "framework/config/app_config.h"
 #include "framework/register.h"
@@ -14,6 +16,8 @@ Application::Application(Options options) : options_(std::move(options)), runtim
     Configure();
     framework::RegisterFramework();
     services::Install();
+    ads::Install();
+    desktop::InstallPlaceholderNetwork();
     game::RegisterGame();
 }
 

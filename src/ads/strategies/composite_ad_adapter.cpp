@@ -14,12 +14,16 @@ IAdAdapter* CompositeAdAdapter::GetAdAdapter(const std::string& adID) const {
     return First(Any, [&](IAdAdapter& network) { return network.getConfig()->adID == adID; });
 }
 
-void CompositeAdAdapter::preloadRewardVideoAd(bool vertical, const AdLoadListener& listener, bool isIgnoreReady) {
-    for (IAdAdapter* network : With(Rewarded)) network->preloadRewardVideoAd(vertical, listener, isIgnoreReady);
+void CompositeAdAdapter::preloadRewardVideoAd(bool vertical, const AdLoadListener& listener,
+                                              bool isIgnoreReady) {
+    for (IAdAdapter* network : With(Rewarded))
+        network->preloadRewardVideoAd(vertical, listener, isIgnoreReady);
 }
 
-void CompositeAdAdapter::preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener, bool isIgnoreReady) {
-    for (IAdAdapter* network : With(Interstitial)) network->preloadInterstitialAd(width, height, vertical, listener, isIgnoreReady);
+void CompositeAdAdapter::preloadInterstitialAd(int width, int height, bool vertical,
+                                               const AdLoadListener& listener, bool isIgnoreReady) {
+    for (IAdAdapter* network : With(Interstitial))
+        network->preloadInterstitialAd(width, height, vertical, listener, isIgnoreReady);
 }
 
 void CompositeAdAdapter::preloadImageInterstitialAd(bool isIgnoreReady) {
@@ -43,7 +47,8 @@ bool CompositeAdAdapter::canShowHighRewardAdPrice(float price) {
 }
 
 bool CompositeAdAdapter::canShowHighInterstitialAdPrice(float price) {
-    return First(Interstitial, [price](IAdAdapter& network) { return network.canShowHighInterstitialAdPrice(price); });
+    return First(Interstitial,
+                 [price](IAdAdapter& network) { return network.canShowHighInterstitialAdPrice(price); });
 }
 
 bool CompositeAdAdapter::showRewardVideo(const AdShowListener& listener, const std::string& position) {
@@ -56,7 +61,8 @@ bool CompositeAdAdapter::showInterstitialAd(const AdShowListener& listener, cons
     return network && network->showInterstitialAd(listener, position);
 }
 
-bool CompositeAdAdapter::showImageInterstitialAd(const AdShowListener& listener, const std::string& position) {
+bool CompositeAdAdapter::showImageInterstitialAd(const AdShowListener& listener,
+                                                 const std::string& position) {
     IAdAdapter* network = First(Image, &IAdAdapter::canShowImageInterstitialAd);
     return network && network->showImageInterstitialAd(listener, position);
 }
@@ -65,7 +71,8 @@ void CompositeAdAdapter::showBannerAd(int width, int height, bool showAtTop, con
     if (IAdAdapter* network = First(Banner)) network->showBannerAd(width, height, showAtTop, listener);
 }
 
-void CompositeAdAdapter::showNative(float x, float y, float width, float height, const std::string& position) {
+void CompositeAdAdapter::showNative(float x, float y, float width, float height,
+                                    const std::string& position) {
     if (IAdAdapter* network = First(Native)) network->showNative(x, y, width, height, position);
 }
 

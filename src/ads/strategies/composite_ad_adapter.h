@@ -12,7 +12,8 @@ public:
     IAdAdapter* GetAdAdapter(const std::string& adID) const;
 
     void preloadRewardVideoAd(bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
-    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
+    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener,
+                               bool isIgnoreReady) override;
     void preloadImageInterstitialAd(bool isIgnoreReady) override;
 
     bool canShowRewardAd() override;

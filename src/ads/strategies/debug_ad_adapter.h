@@ -11,7 +11,9 @@ public:
     const AdConfig* getConfig() const override { return &_adConfig; }
 
     void preloadRewardVideoAd(bool, const AdLoadListener&, bool) override { Say("preload debug reward ad!"); }
-    void preloadInterstitialAd(int, int, bool, const AdLoadListener&, bool) override { Say("preload debug interstitial ad!"); }
+    void preloadInterstitialAd(int, int, bool, const AdLoadListener&, bool) override {
+        Say("preload debug interstitial ad!");
+    }
 
     bool canShowRewardAd() override { return Say("canShowRewardAd debug!"); }
     bool canShowInterstitialAd() override { return Say("canShowInterstitialAd debug!"); }

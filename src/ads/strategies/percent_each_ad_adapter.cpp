@@ -13,12 +13,14 @@ std::optional<std::vector<AdConfig>> PercentEachAdAdapter::Init(const std::vecto
     return adConfigs;
 }
 
-void PercentEachAdAdapter::preloadRewardVideoAd(bool vertical, const AdLoadListener& listener, bool isIgnoreReady) {
+void PercentEachAdAdapter::preloadRewardVideoAd(bool vertical, const AdLoadListener& listener,
+                                                bool isIgnoreReady) {
     for (IAdAdapter* network : Answering(false, &IAdAdapter::canShowRewardAd))
         network->preloadRewardVideoAd(vertical, listener, isIgnoreReady);
 }
 
-void PercentEachAdAdapter::preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener, bool isIgnoreReady) {
+void PercentEachAdAdapter::preloadInterstitialAd(int width, int height, bool vertical,
+                                                 const AdLoadListener& listener, bool isIgnoreReady) {
     for (IAdAdapter* network : Answering(false, &IAdAdapter::canShowInterstitialAd))
         network->preloadInterstitialAd(width, height, vertical, listener, isIgnoreReady);
 }
@@ -59,22 +61,29 @@ bool PercentEachAdAdapter::showRewardVideo(const AdShowListener& listener, const
 }
 
 bool PercentEachAdAdapter::showInterstitialAd(const AdShowListener& listener, const std::string& position) {
-    IAdAdapter* network = DrawCandidate("showInterstitialAd", Answering(true, &IAdAdapter::canShowInterstitialAd));
+    IAdAdapter* network =
+        DrawCandidate("showInterstitialAd", Answering(true, &IAdAdapter::canShowInterstitialAd));
     return network && network->showInterstitialAd(listener, position);
 }
 
-bool PercentEachAdAdapter::showImageInterstitialAd(const AdShowListener& listener, const std::string& position) {
-    IAdAdapter* network = DrawCandidate("showImageInterstitialAd", Answering(true, &IAdAdapter::canShowImageInterstitialAd));
+bool PercentEachAdAdapter::showImageInterstitialAd(const AdShowListener& listener,
+                                                   const std::string& position) {
+    IAdAdapter* network =
+        DrawCandidate("showImageInterstitialAd", Answering(true, &IAdAdapter::canShowImageInterstitialAd));
     return network && Image(*network->getConfig()) && network->canShowImageInterstitialAd() &&
            network->showImageInterstitialAd(listener, position);
 }
 
-void PercentEachAdAdapter::showBannerAd(int width, int height, bool showAtTop, const AdShowListener& listener) {
-    if (IAdAdapter* network = DrawCandidate("showBannerAd", With(Banner))) network->showBannerAd(width, height, showAtTop, listener);
+void PercentEachAdAdapter::showBannerAd(int width, int height, bool showAtTop,
+                                        const AdShowListener& listener) {
+    if (IAdAdapter* network = DrawCandidate("showBannerAd", With(Banner)))
+        network->showBannerAd(width, height, showAtTop, listener);
 }
 
-void PercentEachAdAdapter::showNative(float x, float y, float width, float height, const std::string& position) {
-    if (IAdAdapter* network = DrawCandidate("showNative", With(Native))) network->showNative(x, y, width, height, position);
+void PercentEachAdAdapter::showNative(float x, float y, float width, float height,
+                                      const std::string& position) {
+    if (IAdAdapter* network = DrawCandidate("showNative", With(Native)))
+        network->showNative(x, y, width, height, position);
 }
 
 void PercentEachAdAdapter::hideNative() {

@@ -11,7 +11,8 @@ public:
     std::optional<std::vector<AdConfig>> Init(const std::vector<AdConfig>& adConfigs) override;
 
     void preloadRewardVideoAd(bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
-    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
+    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener,
+                               bool isIgnoreReady) override;
     void preloadImageInterstitialAd(bool isIgnoreReady) override;
 
     bool canShowRewardAd() override;

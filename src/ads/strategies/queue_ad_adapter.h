@@ -26,18 +26,22 @@ public:
     virtual bool canShowInterstitial(const std::string& placementID) = 0;
     virtual void preloadRewardVideoAd(const std::string& placementID, const AdLoadListener& listener) = 0;
     virtual void preloadInterstitialAd(const std::string& placementID, const AdLoadListener& listener) = 0;
-    virtual void showInterstitialAd(const std::string& placementID, const AdShowListener& listener, const std::string& position) = 0;
-    virtual void showRewardVideo(const std::string& placementID, const AdShowListener& listener, const std::string& position) = 0;
+    virtual void showInterstitialAd(const std::string& placementID, const AdShowListener& listener,
+                                    const std::string& position) = 0;
+    virtual void showRewardVideo(const std::string& placementID, const AdShowListener& listener,
+                                 const std::string& position) = 0;
 };
 
 class QueueAdAdapter : public IAdAdapter {
 public:
     using IAdAdapter::init;
     // The cache sizes have no effect.
-    void init(int interstitialCacheSize, int rewardCacheSize, const std::vector<AdPlacementConfig>& placementConfigs);
+    void init(int interstitialCacheSize, int rewardCacheSize,
+              const std::vector<AdPlacementConfig>& placementConfigs);
 
     void preloadRewardVideoAd(bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
-    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener, bool isIgnoreReady) override;
+    void preloadInterstitialAd(int width, int height, bool vertical, const AdLoadListener& listener,
+                               bool isIgnoreReady) override;
 
     bool canShowRewardAd() override { return true; }
     bool canShowInterstitialAd() override { return true; }

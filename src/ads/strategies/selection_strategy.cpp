@@ -22,7 +22,8 @@ void SelectionStrategy::AddNetwork(const AdConfig& config) {
 SelectionStrategy::Networks SelectionStrategy::With(Switch isOn) const {
     Networks networks;
     for (const auto& adapter : _adAdapters) {
-        if (const AdConfig* config = adapter->getConfig(); config && isOn(*config)) networks.push_back(adapter.get());
+        if (const AdConfig* config = adapter->getConfig(); config && isOn(*config))
+            networks.push_back(adapter.get());
     }
     return networks;
 }

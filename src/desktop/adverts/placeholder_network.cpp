@@ -17,9 +17,17 @@ constexpr const char* kSourceId = "placeholder-source";
 constinit engine::PerRun<PlaceholderStock> stock;
 
 // As a phone's network does it: by a named message to the analytics hub.
-void ReportShow(const std::string& event, const std::string& unitId, const std::string& position, const AdInfo& ad = {}) {
-    const Json callbackInfo = Json::Object({{"adunit_id", unitId}, {"adsource_id", kSourceId}, {"adsource_price", ad.ecpm}, {"publisher_revenue", ad.price}, {"currency", "CNY"}});
-    const Json message = Json::Object({{"eventName", event}, {"parameters", Json::Object({{"position", position}})}, {"atadInfoParameters", Json::Object({{"callbackInfo", callbackInfo.Dump()}})}});
+void ReportShow(const std::string& event, const std::string& unitId, const std::string& position,
+                const AdInfo& ad = {}) {
+    const Json callbackInfo = Json::Object({{"adunit_id", unitId},
+                                            {"adsource_id", kSourceId},
+                                            {"adsource_price", ad.ecpm},
+                                            {"publisher_revenue", ad.price},
+                                            {"currency", "CNY"}});
+    const Json message =
+        Json::Object({{"eventName", event},
+                      {"parameters", Json::Object({{"position", position}})},
+                      {"atadInfoParameters", Json::Object({{"callbackInfo", callbackInfo.Dump()}})}});
     engine::Rt().native().Post("DataTrackingManager", "NativeTrackEvent", message.Dump());
 
     if (position.empty()) return;
@@ -44,17 +52,21 @@ public:
         return canShowRewardAd() && static_cast<float>(RewardedRevenue().price) >= price;
     }
     bool canShowHighInterstitialAdPrice(float price) override {
-        return canShowInterstitialAd() && static_cast<float>(InterstitialRevenue(stock->interstitial).price) >= price;
+        return canShowInterstitialAd() &&
+               static_cast<float>(InterstitialRevenue(stock->interstitial).price) >= price;
     }
 
     bool showRewardVideo(const AdShowListener& listener, const std::string& position) override {
-        return Show("RewardedVideo", "Uparpu_RewardedVideo_Show", config_.getRewardIDs().front(), RewardedRevenue(), listener, position);
+        return Show("RewardedVideo", "Uparpu_RewardedVideo_Show", config_.getRewardIDs().front(),
+                    RewardedRevenue(), listener, position);
     }
     bool showInterstitialAd(const AdShowListener& listener, const std::string& position) override {
-        return Show("Interstitial", "Uparpu_Interstitial_Show", config_.getInterstitialIDs().front(), InterstitialRevenue(stock->interstitial), listener, position);
+        return Show("Interstitial", "Uparpu_Interstitial_Show", config_.getInterstitialIDs().front(),
+                    InterstitialRevenue(stock->interstitial), listener, position);
     }
     bool showImageInterstitialAd(const AdShowListener& listener, const std::string& position) override {
-        return Show("ImageInterstitial", "Uparpu_Image_Interstitial_Show", config_.imageInterstitialID, InterstitialRevenue(stock->image), listener, position);
+        return Show("ImageInterstitial", "Uparpu_Image_Interstitial_Show", config_.imageInterstitialID,
+                    InterstitialRevenue(stock->image), listener, position);
     }
     void showSplash() override { Show("Splash", "Uparpu_Splash_Show", config_.splashID, {}, {}, ""); }
 
@@ -80,9 +92,12 @@ private:
         return {configuredEcpm, configuredEcpm / kImpressionsPerEcpm, kSourceId};
     }
     AdInfo RewardedRevenue() const { return Revenue(stock->rewarded, config_.defaultRewardPrice); }
-    AdInfo InterstitialRevenue(const PlaceholderStock::Offer& offer) const { return Revenue(offer, config_.defaultInterPrice); }
+    AdInfo InterstitialRevenue(const PlaceholderStock::Offer& offer) const {
+        return Revenue(offer, config_.defaultInterPrice);
+    }
 
-    bool Show(const std::string& prefab, const std::string& event, const std::string& unitId, const AdInfo& ad, const AdShowListener& listener, const std::string& position) {
+    bool Show(const std::string& prefab, const std::string& event, const std::string& unitId,
+              const AdInfo& ad, const AdShowListener& listener, const std::string& position) {
         if (fullScreen_) return false;
         fullScreen_ = engine::Instantiate<AdPlaceholder>("Prefabs/Adverts/" + prefab);
         fullScreen_->onClosed = [listener, unitId, ad] {
