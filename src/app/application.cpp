@@ -3,18 +3,33 @@
 #include <algorithm>
 
 #include "ads/install.h"
+#include "app/sample/sample_host.h"
 #include "desktop/adverts/placeholder_network.h"
 #include "desktop/phone.h"
+#include "engine/templates/templates.h"
 #include "framework/config/app_config.h"
 #include "framework/register.h"
 #include "game/register.h"
+#include "reward/core/register.h"
 #include "services/services.h"
 
 namespace app {
 
-Application::Application(Options options) : options_(std::move(options)), runtime_(options_.runtime) {
+namespace {
+
+// Each letter of the sample host is a player of its own.
+Options WithOwnDataDir(Options options) {
+    if (!options.sample.empty()) options.runtime.dataDir /= "sample-" + options.sample;
+    return options;
+}
+
+}  // namespace
+
+Application::Application(Options options)
+    : options_(WithOwnDataDir(std::move(options))), runtime_(options_.runtime) {
     Configure();
     framework::RegisterFramework();
+    reward::RegisterRewardCore();
     services::Install();
     ads::Install();
     desktop::InstallPlaceholderNetwork();
@@ -22,6 +37,9 @@ Application::Application(Options options) : options_(std::move(options)), runtim
 }
 
 void Application::Start() {
+    if (sandbox_) engine::Instantiate("Prefabs/SandboxMark");
+    if (options_.scene.empty() && !options_.sample.empty())
+        return RedPaceketExample::LoadScene(options_.sample[0]);
     runtime_.LoadScene(options_.scene.empty() ? game::kMainScene : options_.scene);
 }
 
