@@ -35,7 +35,8 @@ void CertificationTipsWindow::OnLoadSuccess() {
 
 void RedPacketFangChenMiWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
-    ctrl().desc->SetText("\u3000\u3000您今天的游戏时长已经很长了，根据健康系统规则您今日将无法获得奖励，请明日再来!");
+    ctrl().desc->SetText(
+        "\u3000\u3000您今天的游戏时长已经很长了，根据健康系统规则您今日将无法获得奖励，请明日再来!");
     ctrl().closeBtn->OnClick(*this, &RedPacketFangChenMiWindow::Close);
 }
 

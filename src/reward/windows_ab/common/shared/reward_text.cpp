@@ -20,8 +20,9 @@ std::string RewardText(double amount, int bonusType) {
 }
 
 std::string DoubleRewardPosition(DoubleRewardType type) {
-    constexpr std::array kNames = {"None", "Sign", "GamePass", "RedRain", "BubbleRed", "AD", "EveryDayTask",
-                                   "Achieve", "MomentSign", "CountDownRed", "BubbleBox", "TimeCount"};
+    constexpr std::array kNames = {"None",       "Sign",         "GamePass",     "RedRain",
+                                   "BubbleRed",  "AD",           "EveryDayTask", "Achieve",
+                                   "MomentSign", "CountDownRed", "BubbleBox",    "TimeCount"};
     const auto index = static_cast<size_t>(type);
     return "DoubleReward" + (index < kNames.size() ? kNames[index] : std::to_string(index));
 }
