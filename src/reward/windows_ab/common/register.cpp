@@ -1,5 +1,9 @@
 #include "reward/windows_ab/common/register.h"
 
+#include "reward/windows_ab/common/account/bind_wx_window.h"
+#include "reward/windows_ab/common/account/cash_record_window.h"
+#include "reward/windows_ab/common/account/convert_gold_window.h"
+#include "reward/windows_ab/common/withdraw/withdraw_window.h"
 #include "reward/windows_ab/common/notices/notice_windows.h"
 #include "reward/windows_ab/common/popups/get_cash_reward_window.h"
 #include "reward/windows_ab/common/popups/message_windows.h"
@@ -12,7 +16,8 @@ namespace reward {
 
 void RegisterCommonWindows() {
     engine::RegisterComponents<LampRing, Red3GuideHand, Red2ImageFrameAnim>();
-    engine::RegisterComponents<Red2CashTopPlane, Red2GoldTopPlane>();
+    engine::RegisterComponents<Red2CashTopPlane, Red2GoldTopPlane, Red2WithdrawItem, Red2CashRecordListItem>();
+    framework::RegisterWindows<Red2WithdrawWindow, Red2BindWXWindow, Red2CashRecordWindow, Red2ConvertGoldWindow>();
     framework::RegisterWindows<Red2TipsWindow, Red2OtherRewardWindow, Red2FirstRewardWindow,
                                Red2GetADRewardWindow, Red2GetCashRewardWindow>();
     framework::RegisterWindows<CertificationWindow, CertificationTipsWindow, RedPacketFangChenMiWindow>();
