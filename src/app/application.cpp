@@ -12,6 +12,7 @@
 #include "game/register.h"
 #include "reward/core/register.h"
 #include "services/services.h"
+#include "reward/windows_ab/common/register.h"
 
 namespace app {
 
@@ -33,6 +34,7 @@ Application::Application(Options options)
     services::Install();
     ads::Install();
     desktop::InstallPlaceholderNetwork();
+    reward::RegisterCommonWindows();
     game::RegisterGame();
 }
 

@@ -75,7 +75,7 @@ Runtime::Runtime(RuntimeOptions options) {
         current = nullptr;
         throw;
     }
-    RegisterComponents<Button, Canvas, Column, FitWidth, Grid, Image, InputField, Mask, Particles, Ring, Row,
+    RegisterComponents<Button, Canvas, Column, FitHeight, FitWidth, Grid, Image, InputField, Mask, Particles, Ring, Row,
                        Scrollbar, ScrollView, Text, Toggle>();
 }
 

@@ -68,6 +68,10 @@ void FitWidth::Arrange() {
     if (const Text* text = node().Get<Text>()) node().sizeDelta.x = text->preferredSize().x;
 }
 
+void FitHeight::Arrange() {
+    if (const Text* text = node().Get<Text>()) node().sizeDelta.y = text->preferredSize().y;
+}
+
 void Ring::Arrange() {
     const std::vector<Node*> cells = ActiveChildren(node());
     for (size_t i = 0; i < cells.size(); ++i) {

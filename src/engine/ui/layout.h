@@ -46,6 +46,12 @@ protected:
     void OnLateFrame() override { Arrange(); }  // before the row around it
 };
 
+// Keeps a node as high as its wrapped text.
+class FitHeight : public FitWidth {
+public:
+    void Arrange() override;
+};
+
 // Evenly around a circle, clockwise.
 class Ring : public LayoutGroup {
 public:

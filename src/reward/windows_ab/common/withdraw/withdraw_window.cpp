@@ -24,8 +24,7 @@ float Elapsed(const CountData& countdown) {
 
 // A player's first withdrawals are spared the advert.
 bool IsAdvertDue() {
-    const auto config = framework::GameConfigHelper::GetConfig();
-    return config && int64_t{account().totalCashCount} + 1 >= config->cashTriggerInv;
+    return int64_t{account().totalCashCount} + 1 >= framework::GameConfigHelper::GetConfig()->cashTriggerInv;
 }
 
 }  // namespace
