@@ -11,8 +11,8 @@
 #include "framework/register.h"
 #include "game/register.h"
 #include "reward/core/register.h"
-#include "services/services.h"
 #include "reward/windows_ab/common/register.h"
+#include "services/services.h"
 
 namespace app {
 

@@ -60,8 +60,8 @@ inline void RequestWithdrawal(app::Driver& driver, int slot) {
     WatchAnyAdverts(driver);
 }
 
-// The whole way from the main screen. Returns the closing notice, such as "提现成功,已发放到微信账户", and leaves
-// the withdrawal window open.
+// The whole way from the main screen. Returns the closing notice, such as "提现成功,已发放到微信账户", and
+// leaves the withdrawal window open.
 inline std::string Withdraw(app::Driver& driver, int slot = 0) {
     RequestWithdrawal(driver, slot);
     return ConfirmNotice(driver);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/showcase/common_showcases.h"
 #include "app/showcase/game_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
@@ -38,6 +39,7 @@ void ClosePopUps(Driver& driver) {
 Showcases AllShowcases() {
     Showcases all;
     AddGameShowcases(all);
+    AddCommonShowcases(all);
 
     const engine::TempDir dataDir;
     const Application registered(RepeatableOptions(dataDir.path()));

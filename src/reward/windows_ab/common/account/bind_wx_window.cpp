@@ -23,9 +23,12 @@ void Red2BindWXWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
     ctrl().bindBtn->OnClick(LogInWithWeChat);
     ctrl().closeBtn->OnClick(*this, &Red2BindWXWindow::Close);
-    ctrl().yinsiBtn->OnClick([] { GamePlugin::openWebView(RedPacketGlobalConfig::options().yinsizhenceUrl, "隐私政策"); });
-    ctrl().xieyiBtn->OnClick([] { GamePlugin::openWebView(RedPacketGlobalConfig::options().yonghuxieyiUrl, "用户协议"); });
-    ctrl().xieYitips->SetText("登录代表同意 <color=#6893D6>《隐私政策》</color>与<color=#6893D6>《用户协议》</color>");
+    ctrl().yinsiBtn->OnClick(
+        [] { GamePlugin::openWebView(RedPacketGlobalConfig::options().yinsizhenceUrl, "隐私政策"); });
+    ctrl().xieyiBtn->OnClick(
+        [] { GamePlugin::openWebView(RedPacketGlobalConfig::options().yonghuxieyiUrl, "用户协议"); });
+    ctrl().xieYitips->SetText(
+        "登录代表同意 <color=#6893D6>《隐私政策》</color>与<color=#6893D6>《用户协议》</color>");
 }
 
 }  // namespace reward

@@ -15,7 +15,8 @@ void Red2ConvertGoldWindow::OnLoadSuccess() {
 }
 
 void Red2ConvertGoldWindow::RefreshTexts() {
-    ctrl().showDesc->SetText(FormatText("可兑换现金<color=#FF000D>{0}</color>元", PlainNumber(account().GetCanConvertMoney())));
+    ctrl().showDesc->SetText(
+        FormatText("可兑换现金<color=#FF000D>{0}</color>元", PlainNumber(account().GetCanConvertMoney())));
     ctrl().showTips->SetText(FormatText("消耗{0}金币", account().GetCurrentGold()));
 }
 

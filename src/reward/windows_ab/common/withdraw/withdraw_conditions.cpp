@@ -9,7 +9,8 @@ namespace {
 constexpr int kPassCountType = 3;  // of cashType, under strategy B
 constexpr int kNextDay = 2;        // the day of a log-in condition that means tomorrow
 
-// A condition of strategy D: the counter, its line with {0} for "have/need", and the tip with {0} for the rest.
+// A condition of strategy D: the counter, its line with {0} for "have/need", and the tip with {0} for the
+// rest.
 struct CountedCondition {
     int type;
     int GCNewLogin::*counter;
@@ -48,20 +49,23 @@ void RequireClockIn(int neededDays, WithdrawConditions& result) {
     const int64_t passesToGo = Missing(player.GetTodayClockCount(), player.perClockNeedPass);
     result.clockIn = {
         .title = FormatText("已打卡{0}天,连续打卡{1}天可提现", Red(days), neededDays),
-        .today = passesToGo < 1 ? "今日已打卡成功" : FormatText(texts().CashDaKaTips01, player.perClockNeedPass, passesToGo),
+        .today = passesToGo < 1 ? "今日已打卡成功"
+                                : FormatText(texts().CashDaKaTips01, player.perClockNeedPass, passesToGo),
         .progressText = FormatText("打卡{0}/{1}", Red(days), neededDays),
         .progress = Progress(days, neededDays),
         .isDone = days >= neededDays,
     };
-    if (days < neededDays) result.cashTips = FormatText(texts().CashDaKaTips02, neededDays, Missing(days, neededDays));
+    if (days < neededDays)
+        result.cashTips = FormatText(texts().CashDaKaTips02, neededDays, Missing(days, neededDays));
 }
 
 void ApplyRulesOfB(const ChosenTier& tier, WithdrawConditions& result) {
     const int need = tier.row.needClock, passes = account().totalPassCount;
-    const std::string progress =
-        FormatText(texts().CashNewbieTips01, Red(need)) + "\n" + FormatText(texts().CashNewbieTips02, Red(passes));
+    const std::string progress = FormatText(texts().CashNewbieTips01, Red(need)) + "\n" +
+                                 FormatText(texts().CashNewbieTips02, Red(passes));
     const auto requirePasses = [&](int goal, const std::string& lead) {
-        if (passes < goal) result.cashTips = lead + FormatText(texts().CashNewbieTips03, Missing(passes, goal));
+        if (passes < goal)
+            result.cashTips = lead + FormatText(texts().CashNewbieTips03, Missing(passes, goal));
     };
 
     if (tier.row.cashType == NewCash1Template::kNewcomerType && need >= 1) {

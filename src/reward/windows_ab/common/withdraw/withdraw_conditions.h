@@ -27,7 +27,7 @@ struct WithdrawConditions {
         bool isDone = false;
     };
 
-    std::string cashTips;  // what stands in the way; empty when the tier may be requested
+    std::string cashTips;      // what stands in the way; empty when the tier may be requested
     bool isExplained = false;  // the note and the clock-in are for showing
     std::optional<Note> note;
     std::optional<ClockIn> clockIn;

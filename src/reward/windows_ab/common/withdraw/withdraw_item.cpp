@@ -77,7 +77,8 @@ std::string Red2WithdrawItem::CornerText() const {
     const NewCash1Template& tier = *newCash1Template;
     bool shown = IsStrategy("E");
     if (IsStrategy("B")) shown = tier.cashType == NewCash1Template::kNewcomerType;
-    if (IsStrategy("C")) shown = tier.GetId() == 0 || (tier.GetId() > 0 && account().checkCashIdList(tier.GetId() - 1));
+    if (IsStrategy("C"))
+        shown = tier.GetId() == 0 || (tier.GetId() > 0 && account().checkCashIdList(tier.GetId() - 1));
     if (TiersRepeat()) shown = tier.GetSurplusCount() == 1;
     return shown ? tier.GetTips() : "";
 }

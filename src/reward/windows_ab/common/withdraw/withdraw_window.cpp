@@ -61,7 +61,8 @@ void Red2WithdrawWindow::ShowBalancePanel() {
     ctrl().TicketPlane->SetActive(hasTickets);
     ctrl().onlyMoneyObj->SetActive(!hasTickets && !hasGold);
     ctrl().MoneyAndGoldObj->SetActive(!hasTickets && hasGold);
-    ctrl().convertTipsText->SetText(FormatText("{0}金币=1元", RedPacketGlobalConfig::options().moneyToGoldRate));
+    ctrl().convertTipsText->SetText(
+        FormatText("{0}金币=1元", RedPacketGlobalConfig::options().moneyToGoldRate));
 }
 
 void Red2WithdrawWindow::BindButtons() {
@@ -78,7 +79,8 @@ void Red2WithdrawWindow::BindButtons() {
     ctrl().lotteryBtn->OnClick([] {
         controller().DataTracking("cashLotteryBtnClick");
         controller().haveExchangeCashState = 0;
-        UI().OpenUI("Red2ChanceLotteryWindow", std::make_shared<Red2ChanceLotteryParams>(Red2ChanceLotteryParams::kCashDraw));
+        UI().OpenUI("Red2ChanceLotteryWindow",
+                    std::make_shared<Red2ChanceLotteryParams>(Red2ChanceLotteryParams::kCashDraw));
     });
     ctrl().chanceBtn->OnClick([] {
         controller().DataTracking("cashChanceBtnClick");
@@ -87,7 +89,9 @@ void Red2WithdrawWindow::BindButtons() {
 }
 
 void Red2WithdrawWindow::Subscribe() {
-    const auto listen = [this](auto& event, auto method) { ctrl().AutoRelease(event->Subscribe(*this, method)); };
+    const auto listen = [this](auto& event, auto method) {
+        ctrl().AutoRelease(event->Subscribe(*this, method));
+    };
     listen(GlobalRedPacketManager::playerHeadIconChange, &Red2WithdrawWindow::RefreshPlane);
     listen(RedPacketFEvent::CashNumChange, &Red2WithdrawWindow::RefreshPlane);
     listen(GCNewLogin::currMoneyChange, &Red2WithdrawWindow::RefreshMoney);
@@ -209,9 +213,12 @@ void Red2WithdrawWindow::ChooseFirstTier() {
         }
     };
     const std::vector<int>& payable = controller().canCashList;
-    if (!payable.empty()) chooseFirst([&](const Red2WithdrawItem& item) { return item.id == payable.front(); });
+    if (!payable.empty())
+        chooseFirst([&](const Red2WithdrawItem& item) { return item.id == payable.front(); });
     if (lastChose) return;
-    chooseFirst([](const Red2WithdrawItem& item) { return !account().checkCashIdList(item.newCash1Template->GetId()); });
+    chooseFirst([](const Red2WithdrawItem& item) {
+        return !account().checkCashIdList(item.newCash1Template->GetId());
+    });
 }
 
 void Red2WithdrawWindow::OnClickWithDrawItem(Red2WithdrawItem& item) {
