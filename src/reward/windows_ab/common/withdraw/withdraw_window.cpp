@@ -94,6 +94,8 @@ void Red2WithdrawWindow::Subscribe() {
     };
     listen(GlobalRedPacketManager::playerHeadIconChange, &Red2WithdrawWindow::RefreshPlane);
     listen(RedPacketFEvent::CashNumChange, &Red2WithdrawWindow::RefreshPlane);
+    // Binding WeChat logs in again, and may bring another account with other tiers.
+    listen(GlobalRedPacketManager::LoginDataEvent, &Red2WithdrawWindow::RefreshPlane);
     listen(GCNewLogin::currMoneyChange, &Red2WithdrawWindow::RefreshMoney);
     listen(GCNewLogin::currGoldChange, &Red2WithdrawWindow::RefreshGold);
     listen(RedPacketFEvent::CurrTicketChange, &Red2WithdrawWindow::RefreshTicket);
