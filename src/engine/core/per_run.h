@@ -18,13 +18,13 @@ void AtEndOfRun(std::function<void()> cleanUp);
 template <class T>
 class PerRun {
 public:
-    constexpr PerRun() : make_([] { return T(); }) {}
+    constexpr PerRun() = default;
     constexpr explicit PerRun(T (*make)()) : make_(make) {}
     PerRun(const PerRun&) = delete;
 
     T& operator*() const {
         if (!value_) {
-            value_ = new T(make_());
+            value_ = Make();
             detail::AtEndOfRun([this] {
                 delete value_;
                 value_ = nullptr;
@@ -35,7 +35,14 @@ public:
     T* operator->() const { return &**this; }
 
 private:
-    T (*make_)();
+    T* Make() const {
+        if constexpr (std::is_default_constructible_v<T>) {
+            if (!make_) return new T();
+        }
+        return new T(make_());
+    }
+
+    T (*make_)() = nullptr;
     mutable T* value_ = nullptr;
 };
 

@@ -16,8 +16,6 @@
 //
 //     void VisitJson(engine::JsonFields& field) { field("class", kind); Reward::VisitJson(field); }
 //
-// A base that is read or written through a reference says `virtual JSON_FIELDS(...)`.
-//
 // A field is a bool, number, enum, string, Json or record, or an optional, shared_ptr, vector or string-keyed
 // map of those. Reading keeps the default of an absent or null field, ignores unknown keys and throws
 // JsonError, naming the key, for a value of the wrong type. An empty optional or pointer is written as null.
@@ -34,15 +32,16 @@
 
 #include "engine/core/fields.h"
 
-#define JSON_FIELDS(...)                                               \
-    void VisitJson([[maybe_unused]] ::engine::JsonFields& jsonField) { \
-        ENGINE_EACH_FIELD(jsonField, __VA_ARGS__)                      \
+// Templates, so that only the files that read or write a record pay for compiling that.
+#define JSON_FIELDS(...)                               \
+    void VisitJson([[maybe_unused]] auto& jsonField) { \
+        ENGINE_EACH_FIELD(jsonField, __VA_ARGS__)      \
     }
 
-#define JSON_FIELDS_AFTER(Base, ...)                  \
-    void VisitJson(::engine::JsonFields& jsonField) { \
-        Base::VisitJson(jsonField);                   \
-        ENGINE_EACH_FIELD(jsonField, __VA_ARGS__)     \
+#define JSON_FIELDS_AFTER(Base, ...)              \
+    void VisitJson(auto& jsonField) {             \
+        Base::VisitJson(jsonField);               \
+        ENGINE_EACH_FIELD(jsonField, __VA_ARGS__) \
     }
 
 namespace engine {
