@@ -52,7 +52,8 @@ Json DrawLottery(Player& player, const Json&) {
     player.Use("surplusDrawNum", "今日抽奖次数已用完");
     const int index = player.RollIndex(player.page("newDrawPage"));
     const double yuan = player.page("newDrawPage").at(index).at("bonusNum");
-    player.Pay({yuan}, Entry::Lottery);
+    // The client doubles a lottery prize as it does a sign-in.
+    player.PayDoubling({yuan}, Entry::Lottery, Doubling::Sign, Entry::Lottery);
     return {{"areaId", index + 1}, {"redMoney", yuan}, {"nextMultipleRed", 0.0}, {"hadAdShow", 0}};
 }
 

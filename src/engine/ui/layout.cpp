@@ -75,7 +75,7 @@ void FitHeight::Arrange() {
 void Ring::Arrange() {
     const std::vector<Node*> cells = ActiveChildren(node());
     for (size_t i = 0; i < cells.size(); ++i) {
-        const float degrees = startDegrees + 360.f * i / cells.size();
+        const float degrees = startDegrees + (clockwise ? 360.f : -360.f) * i / cells.size();
         const Vec2 direction(std::sin(glm::radians(degrees)), std::cos(glm::radians(degrees)));
         cells[i]->SetLocalPosition(node().rect().center() + direction * radius);
         if (turn) cells[i]->rotation = -degrees;
@@ -84,7 +84,7 @@ void Ring::Arrange() {
 
 void Ring::Bind(Binder& bind) {
     bind("ringRadius", radius);
-    ENGINE_EACH_FIELD(bind, startDegrees, turn)
+    ENGINE_EACH_FIELD(bind, startDegrees, turn, clockwise)
 }
 
 }  // namespace engine

@@ -52,12 +52,13 @@ public:
     void Arrange() override;
 };
 
-// Evenly around a circle, clockwise.
+// Evenly around a circle.
 class Ring : public LayoutGroup {
 public:
     float radius = 100;
     float startDegrees = 0;  // clockwise from the top
     bool turn = false;       // each child's top points outwards
+    bool clockwise = true;
 
     void Arrange() override;
     void Bind(Binder& bind) override;

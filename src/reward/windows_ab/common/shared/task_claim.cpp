@@ -1,0 +1,14 @@
+#include "reward/windows_ab/common/shared/task_claim.h"
+
+#include <map>
+
+namespace reward {
+
+void SendClaim(int kind, int id, Callback<const GCRed2GetTaskReward&> onReply) {
+    static engine::PerRun<std::map<int, Callback<const GCRed2GetTaskReward&>>> handlers;
+    (*handlers)[kind] = std::move(onReply);
+    CGRed2GetTaskReward::Send(kind, id)->AddMessageEvent(
+        [](const GCRed2GetTaskReward& reply) { (*handlers)[CGRed2GetTaskReward::Of(reply).type](reply); });
+}
+
+}  // namespace reward
