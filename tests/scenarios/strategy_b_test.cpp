@@ -6,8 +6,8 @@
 #include "reward/core/core.h"
 #include "reward/core/services/tips_manager.h"
 #include "reward/windows_ab/strategy_b/chance_lottery_window.h"
-#include "reward/windows_ab/strategy_b/wallet_window.h"
 #include "support/game_test.h"
+#include "support/withdrawal.h"
 
 namespace reward {
 namespace {
@@ -61,17 +61,20 @@ protected:
     }
     std::string LitCells() {
         std::string lit;
-        for (const auto* cell : drive().Get("Red2ChanceLotteryWindow").GetAllInChildren<Red2ChanceLotteryItem>()) {
+        for (const auto* cell :
+             drive().Get("Red2ChanceLotteryWindow").GetAllInChildren<Red2ChanceLotteryItem>()) {
             if (cell->choseImg->activeSelf()) lit += cell->moneyNum->text();
         }
         return lit;
     }
     std::string SectorUnderThePointer() {
         const auto captions = drive().Get("Red2LotteryWindow/lotteryList").GetAllInChildren<Text>();
-        return std::ranges::max(captions, {}, [](Text* text) { return text->node().worldPosition().y; })->text();
+        return std::ranges::max(captions, {}, [](Text* text) { return text->node().worldPosition().y; })
+            ->text();
     }
     void SetLocalHour(int hour) {
-        rt().clock().SetNowMillis(rt().clock().NowMillis() + int64_t{(hour - LocalHour() + 24) % 24} * 3'600'000);
+        rt().clock().SetNowMillis(rt().clock().NowMillis() +
+                                  int64_t{(hour - LocalHour() + 24) % 24} * 3'600'000);
     }
     std::string Toast() { return RedPacketTipsManager::Instance()->_tips->text(); }
     size_t Sent(const std::string& path) { return sandbox().requests(path).size(); }
@@ -80,7 +83,7 @@ protected:
 };
 
 TEST_F(StrategyBTest, ANewPlayerEarnsByPassingLevelsAndWithdraws) {
-    Start(R"({"totalPassCount": 0, "openId": "bound"})", R"({"rules": {"passes": [{"yuan": [0.12, 0.12]}]}})");
+    Start(R"({"totalPassCount": 0})", R"({"rules": {"passes": [{"yuan": [0.12, 0.12]}]}})");
     for (const char* entry : {"Red2SignPlane", "Red2RedRainPlane", "Red2LotteryPlane"})
         EXPECT_FALSE(drive().IsVisible(entry)) << entry;
 
@@ -101,7 +104,8 @@ TEST_F(StrategyBTest, ANewPlayerEarnsByPassingLevelsAndWithdraws) {
     Press("Red2AutoWindow/cashBtn");
     EXPECT_EQ(drive().Text("Red2WalletWindow/balanceText"), "￥0.36");
     Press("Red2WalletWindow/cashBtn");
-    Press("Red2WithdrawWindow/getCashBtn");
+    drive().Until("Red2WithdrawWindow");
+    EXPECT_THAT(support::Withdraw(drive()), HasSubstr("提现成功"));
     drive().Wait(3);
     ExpectBalance(0.06);
 }
@@ -124,7 +128,9 @@ TEST_F(StrategyBTest, TheWalletOpensAtTheStreakAndARefreshKeepsItsLength) {
 }
 
 TEST_F(StrategyBTest, TheChancePanelClimbsTheLadderAndRepeatsItsLastStep) {
-    Start("{}", R"({"pages": {"cashChance": [{"needPassCount": 5}, {"needPassCount": 10}, {"needPassCount": 20}]}})");
+    Start(
+        "{}",
+        R"({"pages": {"cashChance": [{"needPassCount": 5}, {"needPassCount": 10}, {"needPassCount": 20}]}})");
     const struct {
         int passes, draws, waitingSeconds;
         const char *progress, *desc;
@@ -156,9 +162,11 @@ TEST_F(StrategyBTest, TheCashDrawStopsOnTheServersCellAndPaysOnce) {
     Press("Red2ChanceLotteryWindow/backBtn");
     EXPECT_EQ(account().currentMoney, 0) << "the balance gave the prize away";
 
-    const Weak<Node> winner = drive().Get("Red2ChanceLotteryWindow").GetAllInChildren<Red2ChanceLotteryItem>()[2]->choseImg;
+    const Weak<Node> winner =
+        drive().Get("Red2ChanceLotteryWindow").GetAllInChildren<Red2ChanceLotteryItem>()[2]->choseImg;
     bool stoppedOnWinner = false;
-    GCNewLogin::currMoneyChange->AddEventHandler(rt(), [&] { stoppedOnWinner |= winner && LitCells() == "c"; });
+    GCNewLogin::currMoneyChange->AddEventHandler(rt(),
+                                                 [&] { stoppedOnWinner |= winner && LitCells() == "c"; });
     drive().Until("Red2OtherRewardWindow");
     EXPECT_TRUE(stoppedOnWinner);
     EXPECT_THAT(drive().Text("Red2OtherRewardWindow/contentDesc"), HasSubstr("获得现金奖励0.20元"));
@@ -219,7 +227,8 @@ TEST_F(StrategyBTest, APrizeReachesTheAccountWhenTheHostClosesItsWindowFirst) {
         EXPECT_DOUBLE_EQ(account().currentMoney, ++balance) << window << " after " << seconds;
     };
     for (const double seconds : {0., 2.}) {
-        sandbox().Reply("cashdraw", fmt::format(R"({{"result": true, "bonusType": 1, "currentMoney": {}}})", balance + 1));
+        sandbox().Reply("cashdraw", fmt::format(R"({{"result": true, "bonusType": 1, "currentMoney": {}}})",
+                                                balance + 1));
         closeAfter("Red2ChanceLotteryWindow", "/startBtn", seconds);
     }
     sandbox().Reply("drawtrigger", R"({"areaId": 1, "redMoney": 1})");
@@ -239,7 +248,8 @@ TEST_F(StrategyBTest, TheLotteryTurnsTheServersSectorUnderThePointer) {
 }
 
 TEST_F(StrategyBTest, TheLastLotteryDrawPaysAndThenThePlayerIsTold) {
-    Start(R"({"surplusDrawNum": 1})", R"({"pages": {"newDrawPage": [{"bonusNum": 0.5, "desc": "x", "weight": 1}]}})");
+    Start(R"({"surplusDrawNum": 1})",
+          R"({"pages": {"newDrawPage": [{"bonusNum": 0.5, "desc": "x", "weight": 1}]}})");
     Press("Red2LotteryPlane/mainBtn");
     Press("Red2LotteryWindow/playBtn");
     EXPECT_EQ(Collect(), "+0.50元");
@@ -341,7 +351,8 @@ TEST_F(StrategyBTest, SigningInPaysOnceADayAndAnAdvertDoublesIt) {
     Press("Red2SignPlane/mainBtn");
     EXPECT_EQ(drive().Text("Red2SignWindow/signProgressTips"), "已经连续签到4天");
     EXPECT_EQ(drive().Text("Red2SignWindow/signSevenTips"), "连续签到7天，可提现0.8元");
-    EXPECT_FALSE(drive().IsVisible("Red2SignWindow/signSuccessPlane") || drive().IsVisible("Red2SignPlane/guideHand"));
+    EXPECT_FALSE(drive().IsVisible("Red2SignWindow/signSuccessPlane") ||
+                 drive().IsVisible("Red2SignPlane/guideHand"));
     EXPECT_EQ(Sent("signtrigger"), 1u);
     ExpectBalance(0.5);
 }
@@ -350,7 +361,9 @@ TEST_F(StrategyBTest, AMomentCanBeClaimedOnceAndOnlyInItsOwnHours) {
     Start();
     SetLocalHour(13);
     drive().Wait(6);
-    const auto slot = [this](int index) { return drive().Text(fmt::format("Red2TodaySignPlane/slot{}/timeText", index)); };
+    const auto slot = [this](int index) {
+        return drive().Text(fmt::format("Red2TodaySignPlane/slot{}/timeText", index));
+    };
     EXPECT_EQ(slot(1) + slot(2) + slot(3), "已过期12点领奖18点领奖");
     Press("Red2TodaySignPlane/slot3");
     EXPECT_EQ(Toast(), "时间未到");
@@ -374,7 +387,9 @@ TEST_F(StrategyBTest, TasksPayOnceAndTheClaimableOnesComeFirst) {
     Press("Red2TaskWindow/task2List/getRewardBtn");
     Collect();
     ExpectBalance(0.1);
-    const auto title = [this](int row) { return drive().Text(fmt::format("Red2TaskWindow/task2List/title[{}]", row)); };
+    const auto title = [this](int row) {
+        return drive().Text(fmt::format("Red2TaskWindow/task2List/title[{}]", row));
+    };
     EXPECT_EQ(title(0) + title(1) + title(2), "今日观看2个视频今日通过10关今日通过3关");
     Press("Red2TaskWindow/task2List/getRewardBtn");
     EXPECT_EQ(Collect(), "+800金币");
@@ -388,7 +403,8 @@ TEST_F(StrategyBTest, ACountdownPacketPaysWhenItsTimeIsOverAndStartsAgain) {
     EXPECT_EQ(Sent("target/reward"), 0u);
     drive().Wait(60);
     EXPECT_EQ(drive().Text("Red2OpenPacketPlane/packet0/timeText"), "拆开");
-    EXPECT_NEAR(drive().Get("Red2OpenPacketPlane/packet1/progressValue").Get<Image>()->fillAmount, 0.34, 0.02);
+    EXPECT_NEAR(drive().Get("Red2OpenPacketPlane/packet1/progressValue").Get<Image>()->fillAmount, 0.34,
+                0.02);
     Press("Red2OpenPacketPlane/packet0");
     EXPECT_EQ(Collect(), "+0.02元");
     ExpectBalance(0.02);
@@ -426,8 +442,9 @@ TEST_F(StrategyBTest, ARefusedClaimChangesNothingAndOpensNoWindow) {
 }
 
 TEST_F(StrategyBTest, EmptyTablesAndZeroGoalsLeaveEveryWindowStanding) {
-    Start(R"({"perClockNeedPass": 0, "needPassForExchangeCash": 0, "exchangeTimeCashPassNum": 0, "hadSign": true})",
-          R"({"pages": {"cashChance": [], "newSignPage": [{"rewardNum": 1}], "cashDrawPage": [], "newDrawPage": []},
+    Start(
+        R"({"perClockNeedPass": 0, "needPassForExchangeCash": 0, "exchangeTimeCashPassNum": 0, "hadSign": true})",
+        R"({"pages": {"cashChance": [], "newSignPage": [{"rewardNum": 1}], "cashDrawPage": [], "newDrawPage": []},
               "moments": [], "countdownPackets": [], "achievements": []})");
     for (const char* hidden : {"Red2TaskPlane", "Red2OpenPacketPlane", "Red2TodaySignPlane/getRewardBtn"})
         EXPECT_FALSE(drive().IsVisible(hidden)) << hidden;

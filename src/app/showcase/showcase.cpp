@@ -5,6 +5,7 @@
 
 #include "app/showcase/common_showcases.h"
 #include "app/showcase/game_showcases.h"
+#include "app/showcase/strategy_b_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
@@ -40,6 +41,7 @@ Showcases AllShowcases() {
     Showcases all;
     AddGameShowcases(all);
     AddCommonShowcases(all);
+    AddStrategyBShowcases(all);
 
     const engine::TempDir dataDir;
     const Application registered(RepeatableOptions(dataDir.path()));

@@ -27,9 +27,9 @@ void ReceiveBubbleRed(const GCBubbleRed& reply) {
     } else {
         account().SetHadBubbleRed(false);
     }
-    GlobalRedPacketManager::ShowGetRedPacketReward(reply.GetRewardNum(), reply.bonusType,
-                                                   isBox ? DoubleRewardType::BubbleBox : DoubleRewardType::BubbleRed,
-                                                   reply.nextMultipleRed, {}, false);
+    GlobalRedPacketManager::ShowGetRedPacketReward(
+        reply.GetRewardNum(), reply.bonusType,
+        isBox ? DoubleRewardType::BubbleBox : DoubleRewardType::BubbleRed, reply.nextMultipleRed, {}, false);
 }
 
 }  // namespace
@@ -44,7 +44,8 @@ void Red2BubblePlane::OnCreate() {
 
 void Red2BubblePlane::OnFrame() {
     Node& bubble = clickBtn->node();
-    bubble.SetLocalPosition(BorderCheck(bubble.localPosition(), moveDir * kDriftUnitsPerSecond * Rt().clock().delta()));
+    bubble.SetLocalPosition(
+        BorderCheck(bubble.localPosition(), moveDir * kDriftUnitsPerSecond * Rt().clock().delta()));
 }
 
 Vec2 Red2BubblePlane::Reach() const {

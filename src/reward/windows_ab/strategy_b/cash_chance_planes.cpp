@@ -49,7 +49,8 @@ void Red2TaskPlane::Refresh() {
     const int64_t done = std::min<int64_t>(player.totalPassCount, needed);
     const bool isReady = done == needed;
 
-    const std::string& missingTips = player.totalCashDrawCount == 0 ? texts().TaskPlaneTips01 : texts().TaskPlaneTips02;
+    const std::string& missingTips =
+        player.totalCashDrawCount == 0 ? texts().TaskPlaneTips01 : texts().TaskPlaneTips02;
     mainDesc->SetText(isReady ? texts().TaskPlaneTips03 : FormatText(missingTips, needed - done));
     shake_.SetShaking(isReady);
     canCashTipsIcon->SetActive(isReady);
@@ -69,7 +70,8 @@ void Red2CashProgressPlane::OnCreate() {
     tips->SetText(texts().Red2CashProgressPlaneTips);
     GlobalRedPacketManager::LoginDataEvent->AddEventHandler(*this, &Red2CashProgressPlane::CheckOpenState);
     // On the main screen it is enabled only once, and would go stale.
-    GlobalRedPacketManager::GamePassCountChangeEvent->AddEventHandler(*this, &Red2CashProgressPlane::RefreshProgress);
+    GlobalRedPacketManager::GamePassCountChangeEvent->AddEventHandler(
+        *this, &Red2CashProgressPlane::RefreshProgress);
     CheckOpenState();
 }
 

@@ -36,13 +36,15 @@ ChancePrize AcceptDraw(const GCCashDraw& reply) {
     account().totalCashDrawCount = reply.totalCashDrawCount;
     GlobalRedPacketManager::GamePassCountChangeEvent->BroadCastEvent();
 
-    auto message = std::make_shared<Message>(CashHeadline(reply.bonusNum), texts().GetCashLotteryRewardBtnTips);
+    auto message =
+        std::make_shared<Message>(CashHeadline(reply.bonusNum), texts().GetCashLotteryRewardBtnTips);
     if (reply.bonusType != kCashBonus) {
         const double yuan = reply.cashChanceData ? reply.cashChanceData->count : reply.bonusNum;
         *message = {Headline("获得" + FixedNumber(yuan, 2) + "元的提现机会!"), "去提现"};
     }
-    message->contentDesc +=
-        "\n<color=#A3590B>" + FormatText(texts().CashChanceTips, account().needPassForExchangeCash) + "</color>";
+    message->contentDesc += "\n<color=#A3590B>" +
+                            FormatText(texts().CashChanceTips, account().needPassForExchangeCash) +
+                            "</color>";
     return {reply.areaId, [reply] { StoreCashDraw(reply); }, message};
 }
 
@@ -53,7 +55,8 @@ ChancePrize AcceptDraw(const GCRed4TurnTable& reply) {
     auto message = std::make_shared<Message>(CashHeadline(reply.bonusNum), "确认");
     if (reply.bonusType != kCashBonus) {
         const auto tier = tables().GetDTenSignCashTemplate();
-        message->contentDesc = Headline("获得" + PlainNumber(tier ? tier->cashAmount : reply.bonusNum) + "元的现金奖励!");
+        message->contentDesc =
+            Headline("获得" + PlainNumber(tier ? tier->cashAmount : reply.bonusNum) + "元的现金奖励!");
         message->confirmAction = &CGWechatCash::SendGetDTenSignCash;
     }
     return {reply.areaID, [money = reply.currentMoney] { account().SetCurrentMoney(money, true); }, message};
@@ -83,7 +86,8 @@ void Red2ChanceLotteryWindow::OnLoadSuccess() {
 
     const bool isCashDraw = params().type == Red2ChanceLotteryParams::kCashDraw;
     ctrl().tipsText->node().parent()->SetActive(isCashDraw);
-    if (isCashDraw) GlobalRedPacketManager::countEvent->AddEventHandler(*this, &Red2ChanceLotteryWindow::RefreshTimeTips);
+    if (isCashDraw)
+        GlobalRedPacketManager::countEvent->AddEventHandler(*this, &Red2ChanceLotteryWindow::RefreshTimeTips);
 
     chanceLotteryItems = ctrl().lotteryList->GetAllInChildren<Red2ChanceLotteryItem>();
     for (size_t i = 0; i < chanceLotteryItems.size(); ++i) {
@@ -146,7 +150,8 @@ void Red2ChanceLotteryWindow::StorePrize() {
 
 void Red2ChanceLotteryWindow::RefreshTimeTips(const CountData& countdown) {
     if (countdown.countType != CountType::CashLottery) return;
-    ctrl().tipsText->SetText("每次提现机会，均可随机抽取一次提现金额本次提现机会即将失效，剩余 " + countdown.countStr);
+    ctrl().tipsText->SetText("每次提现机会，均可随机抽取一次提现金额本次提现机会即将失效，剩余 " +
+                             countdown.countStr);
 }
 
 void Red2CashLotteryExplainWindow::OnLoadSuccess() {

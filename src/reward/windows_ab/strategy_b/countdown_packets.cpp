@@ -16,7 +16,8 @@ void ReceiveTimeDown(const GCRed2GetTaskReward& reply) {
     account().countdownTimeRedList = reply.countdownTimeRedList;
     controller().InitOpenPacketDatas();
     GlobalRedPacketManager::ShowGetRedPacketReward(reply.GetRewardNum(), reply.bonusType,
-                                                   DoubleRewardType::CountDownRed, reply.nextMultipleRed, {}, false);
+                                                   DoubleRewardType::CountDownRed, reply.nextMultipleRed, {},
+                                                   false);
 }
 
 void OnClickHandle(const TimeDownTemplate& row) {
@@ -97,7 +98,8 @@ void OpenPacketList::RefreshList() {
 
 void OpenPacketList::RefreshCountTime(const CountData& countdown) {
     const int packet = countdown.extraParams;
-    if (countdown.countType != CountType::OpenPackets || packet >= std::ssize(red2OpenPacketListItems)) return;
+    if (countdown.countType != CountType::OpenPackets || packet >= std::ssize(red2OpenPacketListItems))
+        return;
     red2OpenPacketListItems[packet]->Refresh(countdown);
 }
 

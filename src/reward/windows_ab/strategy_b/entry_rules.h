@@ -11,7 +11,8 @@ inline bool HasPassedALevel() {
 }
 
 inline bool IsBelowEarningsCap() {
-    return CGBase::GetPlayerTotalMoney() < static_cast<float>(RedPacketGlobalConfig::options().maxPlayerMoney);
+    return CGBase::GetPlayerTotalMoney() <
+           static_cast<float>(RedPacketGlobalConfig::options().maxPlayerMoney);
 }
 
 }  // namespace reward

@@ -24,7 +24,8 @@ void OnReceiveMsg(const GCRed2GetTaskReward& reply) {
     if (reply.bonusType == kGoldBonusType) account().SetCurrentGold(reply.currentGold, false);
     account().momentSignList = reply.momentSignList;
     GlobalRedPacketManager::ShowGetRedPacketReward(reply.GetRewardNum(), reply.bonusType,
-                                                   DoubleRewardType::MomentSign, reply.nextMultipleRed, {}, false);
+                                                   DoubleRewardType::MomentSign, reply.nextMultipleRed, {},
+                                                   false);
     controller().RefreshMomentSignRedPoint();
 }
 
@@ -93,16 +94,18 @@ void Red2TodaySignPlane::RefreshList() {
     noCompleteImg->SetActive(isIdle && !isComplete);
 
     const int canGetNum = claimableId_ ? 1 : 0;
-    if (!rows.empty() && canGetNum != controller().momentCanSignCount) controller().RefreshMomentSignRedPoint();
+    if (!rows.empty() && canGetNum != controller().momentCanSignCount)
+        controller().RefreshMomentSignRedPoint();
 }
 
 void Red2TodaySignPlane::OnGetRewardBtnClick() {
     if (!claimableId_) return;
-    SendClaim(TaskKind::kMomentSign, *claimableId_,
-              [refresh = WhileAlive(*this, &Red2TodaySignPlane::RefreshList)](const GCRed2GetTaskReward& reply) {
-                  OnReceiveMsg(reply);
-                  refresh();
-              });
+    SendClaim(
+        TaskKind::kMomentSign, *claimableId_,
+        [refresh = WhileAlive(*this, &Red2TodaySignPlane::RefreshList)](const GCRed2GetTaskReward& reply) {
+            OnReceiveMsg(reply);
+            refresh();
+        });
 }
 
 }  // namespace reward

@@ -107,7 +107,8 @@ void Red2RedRainPlane::SpawnPacket(float leftmost, float rightmost) {
 void Red2RedRainPlane::Fall(float seconds) {
     for (const RedRainItem& packet : redRainList) packet.obj->anchoredPosition.y -= packet.speed * seconds;
     if (isStartCreateRedRain) return;
-    if (redRainList.empty() || redRainList.back().obj->localPosition().y < redRainParent->size().y / 2) EndRain();
+    if (redRainList.empty() || redRainList.back().obj->localPosition().y < redRainParent->size().y / 2)
+        EndRain();
 }
 
 void Red2RedRainPlane::EndRain() {
@@ -128,8 +129,8 @@ void Red2RedRainPlane::OnRainFailed() {
 void Red2RedRainPlane::OpenRewardWindow() {
     const GCRedRain prize = *std::exchange(prize_, std::nullopt);
     mainButton->SetInteractable(true);
-    GlobalRedPacketManager::ShowGetRedPacketReward(prize.rainMoney, prize.bonusType, DoubleRewardType::RedRain,
-                                                   prize.nextMultipleRed, {}, false);
+    GlobalRedPacketManager::ShowGetRedPacketReward(
+        prize.rainMoney, prize.bonusType, DoubleRewardType::RedRain, prize.nextMultipleRed, {}, false);
 }
 
 void RedRainCountWindow::OnLoadSuccess() {

@@ -1,5 +1,6 @@
 #include "reward/windows_ab/strategy_b/sign_window.h"
 
+#include "reward/windows_ab/common/shared/pulse.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 #include "reward/windows_ab/strategy_b/entry_rules.h"
 
@@ -7,7 +8,6 @@ namespace reward {
 namespace {
 
 constexpr int kSeriesDays = 7;
-constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.5f;
 
 // Days count from 1. Empty for a day that the table lacks.
 std::string DayAmount(int day) {
@@ -41,15 +41,14 @@ void Red2SignListItem::SetData(int day, bool isSigned) {
 void Red2SignWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
     ctrl().signSuccessPlane->SetActive(false);
-    tween::Scale(*ctrl().multiBg, kPulseScale, kPulseSeconds)
-        .SetEase(Ease::OutBack)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    StartPulse(*ctrl().multiBg);
     ctrl().backBtn->OnClick(*this, &Red2SignWindow::Close);
     ctrl().signSuccessCloseBtn->OnClick(*this, [this] { ctrl().signSuccessPlane->SetActive(false); });
     ctrl().doubleSignBtn->OnClick(*this, &Red2SignWindow::DoubleByAdvert);
 
     if (!account().hadSign) {
-        CGSignTrigger::Send()->AddMessageEvent(StoreSign)->AddMessageEvent(*this, &Red2SignWindow::ReceiveSignMsg);
+        CGSignTrigger::Send()->AddMessageEvent(StoreSign)->AddMessageEvent(*this,
+                                                                           &Red2SignWindow::ReceiveSignMsg);
     }
     ShowNativeAdvert(*ctrl().adRect, "SignWindow", ctrl());
 }
@@ -84,8 +83,9 @@ void Red2SignWindow::ReceiveSignMsg(const GCSignTrigger& reply) {
     }
     ctrl().signSuccessPlane->SetActive(true);
     ShowReward(todayYuan_);
-    ctrl().signSuccessTips->SetText(fmt::format(
-        "已签到<color=#FF0000>{}</color>天,连续签到<color=#FF0000>7</color>天有惊喜", reply.cumulateSignCount));
+    ctrl().signSuccessTips->SetText(
+        fmt::format("已签到<color=#FF0000>{}</color>天,连续签到<color=#FF0000>7</color>天有惊喜",
+                    reply.cumulateSignCount));
     RefreshTipList();
     HideNativeAdvert();
 }

@@ -68,7 +68,8 @@ void Red2WalletWindow::RefreshMoney() {
 void Red2WalletWindow::RefreshClock() {
     const GCNewLogin& player = account();
     ctrl().clockTips->SetText(fmt::format("{},您已连续打卡<color=#FF0000>{}</color>天",
-                                          player.hadClock ? "今日已打卡" : "今日未打卡", player.cumulateClock));
+                                          player.hadClock ? "今日已打卡" : "今日未打卡",
+                                          player.cumulateClock));
     ctrl().clockProgressTips->SetText(FormatText(texts().ClockProgressTips, player.GetTodayClockCount(),
                                                  player.perClockNeedPass, player.perClockNeedPass));
     BuildGoalList();
@@ -79,7 +80,8 @@ void Red2WalletWindow::BuildGoalList() {
     SameItemListManager& list = sameItemSizeListManager;
     list.InitData(*ctrl().listScrollRect, false);
     const int days = std::min(settings()->maxSignDay, kMostGoalDays);
-    for (int i = 0; i < days; ++i) list.AddListItem({"Prefabs/Red2WalletGoalListItem", kGoalWidth, kGoalHeight});
+    for (int i = 0; i < days; ++i)
+        list.AddListItem({"Prefabs/Red2WalletGoalListItem", kGoalWidth, kGoalHeight});
     list.InitList();
     list.JumpOneColumn(std::max(account().cumulateClock, kDoneDaysInView) - kDoneDaysInView);
 }

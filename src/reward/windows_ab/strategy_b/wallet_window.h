@@ -22,8 +22,8 @@ struct Red2WalletWindowCtrl : UICtrlBase {
     Image* clockTipsProgressValue = nullptr;
     engine::ScrollView* listScrollRect = nullptr;
     Node *goalList = nullptr, *adRect = nullptr;
-    BIND_FIELDS(UICtrlBase, balanceText, clockTips, clockProgressTips, cashBtn, backBtn, clockTipsProgressValue,
-                listScrollRect, goalList, adRect)
+    BIND_FIELDS(UICtrlBase, balanceText, clockTips, clockProgressTips, cashBtn, backBtn,
+                clockTipsProgressValue, listScrollRect, goalList, adRect)
 };
 
 class Red2WalletWindow : public Window<Red2WalletWindowCtrl> {

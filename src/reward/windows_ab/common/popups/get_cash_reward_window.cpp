@@ -4,6 +4,7 @@
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/popups/message_windows.h"
+#include "reward/windows_ab/common/shared/pulse.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
 
@@ -11,7 +12,6 @@ namespace reward {
 namespace {
 
 constexpr int kCloseCountSeconds = 3;
-constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.5f;
 
 std::string DoubledMessage(const GCDoubleReward& reply) {
     std::string message = "获得翻倍奖励 +";
@@ -32,9 +32,7 @@ void Red2GetCashRewardWindow::OnLoadSuccess() {
     ctrl().passGameImg->SetActive(false);
     ctrl().guideHand->SetActive(IsStrategy("D"));
     ctrl().getRewardTipsText->SetText(texts().DoubleRewardCloseTips);
-    tween::Scale(*ctrl().multiBg, kPulseScale, kPulseSeconds)
-        .SetEase(Ease::OutBack)
-        .SetLoops(Tween::kForever, LoopType::Yoyo);
+    StartPulse(*ctrl().multiBg);
     ctrl().adRewardBtn->OnClick(*this, &Red2GetCashRewardWindow::OnAdRewardBtnClick);
     ShowNativeAdvert(*ctrl().adRect, "GetCashRewardWindow", ctrl());
 

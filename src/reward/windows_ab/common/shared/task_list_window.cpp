@@ -20,7 +20,8 @@ void TaskListWindow::OnLoadSuccess() {
     ctrl().closeBtn->OnClick(*this, &TaskListWindow::Close);
     ctrl().task1Btn->OnClick(*this, [this] { ChooseTab(false); });
     ctrl().task2Btn->OnClick(*this, [this] { ChooseTab(true); });
-    GlobalRedPacketManager::TaskTemplateRefresh->AddEventHandler(*this, &TaskListWindow::RefreshTaskTempPlate);
+    GlobalRedPacketManager::TaskTemplateRefresh->AddEventHandler(*this,
+                                                                 &TaskListWindow::RefreshTaskTempPlate);
     RefreshPlane();
     controller().RequestAchieveInfo();
     controller().RequestEveryDayTaskInfo();
@@ -28,7 +29,8 @@ void TaskListWindow::OnLoadSuccess() {
 
 void TaskListWindow::OnClose() {
     WindowBase::OnClose();
-    GlobalRedPacketManager::TaskTemplateRefresh->RemoveEventHandler(*this, &TaskListWindow::RefreshTaskTempPlate);
+    GlobalRedPacketManager::TaskTemplateRefresh->RemoveEventHandler(*this,
+                                                                    &TaskListWindow::RefreshTaskTempPlate);
 }
 
 void TaskListWindow::ChooseTab(bool daily) {

@@ -78,9 +78,10 @@ void TaskRow::ShowHint() const {
 }
 
 void TaskRow::Claim() {
-    SendClaim(taskType, taskTemplate.excelId, [window = WelfareRewardWindow()](const GCRed2GetTaskReward& reply) {
-            OnReceiveGetTaskReward(reply, window);
-        });
+    SendClaim(taskType, taskTemplate.excelId,
+              [window = WelfareRewardWindow()](const GCRed2GetTaskReward& reply) {
+                  OnReceiveGetTaskReward(reply, window);
+              });
 }
 
 }  // namespace reward
