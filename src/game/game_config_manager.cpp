@@ -2,7 +2,8 @@
 
 #include "ads/ad_manager.h"
 #include "framework/config/app_config.h"
-#include "game/game_manager.h"
+#include "game/reward_host/red6_manager.h"
+#include "game/screens/view_manager.h"
 
 namespace game {
 
@@ -15,13 +16,23 @@ void GameConfigManager::Init() {
 }
 
 void GameConfigManager::OnConfigLoaded(const framework::GameConfigRow& config) {
-    GameManager::Instance()->Login(false);
+    InitRedPacket(config);
     gameConfigManagerLoadDone = true;
     LoadHandler(config);
 }
 
-void GameConfigManager::OnRemoteConfigLoad(const framework::GameConfigRow&) {
+void GameConfigManager::OnRemoteConfigLoad(const framework::GameConfigRow& config) {
     successLoadRemoteConfig = true;
+    InitRedPacket(config);
+}
+
+void GameConfigManager::InitRedEnvelope() const {
+    if (gameConfigManagerLoadDone) Red6Manager::Instance().Init();
+}
+
+void GameConfigManager::InitRedPacket(const framework::GameConfigRow& config) {
+    Red6Manager::Instance().Init();
+    if (config->redPacketConfig.isOpenRedEnvelope) ViewManager::Instance()->RefreshOverlay();
 }
 
 void GameConfigManager::LoadHandler(const framework::GameConfigRow& config) {

@@ -8,6 +8,7 @@ namespace game {
 class GameConfigManager : public framework::SingletonComponent<GameConfigManager> {
 public:
     void Init();
+    void InitRedEnvelope() const;
 
     bool gameConfigManagerLoadDone = false;  // an attempt has ended, well or not
     bool successLoadRemoteConfig = false;
@@ -16,6 +17,7 @@ private:
     void OnConfigLoaded(const framework::GameConfigRow& config);
     void OnRemoteConfigLoad(const framework::GameConfigRow& config);
     void OnConfigLoadedFaild() { gameConfigManagerLoadDone = true; }
+    void InitRedPacket(const framework::GameConfigRow& config);
     void LoadHandler(const framework::GameConfigRow& config);
 };
 

@@ -3,8 +3,10 @@
 #include "game/data/game_data_manager.h"
 #include "game/game_config_manager.h"
 #include "game/play/game_panel.h"
+#include "game/reward_host/red_auto_window_ctl.h"
 #include "game/screens/login_panel.h"
 #include "game/screens/view_manager.h"
+#include "reward/core/core.h"
 
 namespace game {
 namespace {
@@ -15,7 +17,7 @@ constexpr int kLastRowKeptByRevive = 3;
 }  // namespace
 
 void GameManager::Bind(Binder& bind) {
-    ENGINE_EACH_FIELD(bind, view, gameConfig, game)
+    ENGINE_EACH_FIELD(bind, view, gameConfig, game, redWindow)
 }
 
 void GameManager::OnCreate() {
@@ -27,6 +29,7 @@ void GameManager::OnCreate() {
 void GameManager::OnFirstFrame() {
     game->InitListener(_gamePlayListener);
     view->Init();
+    RedInit(false);
 }
 
 void GameManager::Login(bool isLogin) {
@@ -64,6 +67,22 @@ void GameManager::Revive() {
     game->ClearAll(kLastRowKeptByRevive);
     game->gplt.Save();
     GamePlay();
+}
+
+void GameManager::RedInit(bool isShowShow) const {
+    redWindow->Init(isShowShow);
+}
+
+void GameManager::RedStart() const {
+    redWindow->StartPanel();
+}
+
+void GameManager::RedGame() const {
+    redWindow->GamePanel();
+}
+
+void GameManager::RedGamePass() {
+    if (reward::settings()->isOpenRedEnvelope) reward::controller().SendGamePass(1, 1);
 }
 
 void GameManager::ClearAll() {

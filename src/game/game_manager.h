@@ -13,6 +13,7 @@ namespace game {
 class CubeItem;
 class GameDataManager;
 class GamePanel;
+class RedAutoWindowCtl;
 class ViewManager;
 struct GameLoadData;
 
@@ -34,6 +35,12 @@ public:
     void Restart();
     void GameOver();
     void Revive();
+
+    // The reward layer.
+    void RedInit(bool isShowShow) const;
+    void RedStart() const;
+    void RedGame() const;
+    static void RedGamePass();
 
     // The board.
     void ClearAll();
@@ -57,6 +64,7 @@ public:
     ViewManager* view = nullptr;
     GameDataManager* gameConfig = nullptr;
     GamePanel* game = nullptr;
+    RedAutoWindowCtl* redWindow = nullptr;
 
 protected:
     void OnCreate() override;

@@ -8,6 +8,7 @@
 #include "game/play/prop_demos.h"
 #include "game/play/prop_item.h"
 #include "game/play/touch_item.h"
+#include "game/reward_host/red_auto_window_ctl.h"
 #include "game/screens/background_panel.h"
 #include "game/screens/base/layout_helpers.h"
 #include "game/screens/behaviours.h"
@@ -29,7 +30,7 @@ namespace game {
 void RegisterGame() {
     using engine::RegisterComponents;
     RegisterComponents<GameManager, GameDataManager, NextBlockRow, ViewManager, HintViewManager, SoundManager,
-                       LocalAdManager>();
+                       LocalAdManager, RedAutoWindowCtl>();
     RegisterComponents<GamePanel, TouchItem, ItemPool, CubeItem, AnimItem, EffItem, BoxShake, PropItem,
                        ShowPropAnimItem, ShowPropAnimItem2>();
     RegisterComponents<BackgroundPanel, ButtonPanel, LoginPanel, StartPanel, SettingPanel, GameOverPanel,

@@ -3,6 +3,7 @@
 #include "game/data/prefs_key.h"
 #include "game/play/game_panel.h"
 #include "game/play/item_pool.h"
+#include "game/reward_host/red6_manager.h"
 #include "game/screens/view_manager.h"
 #include "game/sound/sound_manager.h"
 #include "services/bridge/game_plugin.h"
@@ -96,6 +97,7 @@ void GamePanel::CheckGameOver() {
         _view->ShowWindow(WindowType::Revive);
     } else {
         OfferRating();
+        if (_data->NoviceGuide() >= kGuideFinished) Red6Manager::Instance().CopyRedBubble();
         if (!std::exchange(_prop, false)) SetBackBtnStatus(true);
         gplt.Save();
     }

@@ -8,6 +8,7 @@
 #include "game/screens/hint_view_manager.h"
 #include "game/screens/view_manager.h"
 #include "game/sound/sound_manager.h"
+#include "reward/core/controller/global_red_packet_manager.h"
 
 namespace game {
 namespace {
@@ -25,8 +26,12 @@ void LoginPanel::Init() {
     toggle->SetOn(ReadFlag(PrefsKey::AgreeWithProtocol, false));
     toggle->OnChanged([](bool on) { WriteFlag(PrefsKey::AgreeWithProtocol, on); });
 
-    wcLogin->OnClick([this] { ButtonDown(); });
-    apLogin->OnClick([this] { ButtonDown(); });
+    wcLogin->OnClick([this] {
+        if (ButtonDown()) reward::controller().ForceWeChatLogin();
+    });
+    apLogin->OnClick([this] {
+        if (ButtonDown()) reward::controller().ForceAppleLogin();
+    });
     touristLogin->OnClick([this] {
         if (!ButtonDown()) return;
         Config().touristLogin = true;

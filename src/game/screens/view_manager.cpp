@@ -6,6 +6,7 @@
 #include "engine/io/prefs.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/prefs_key.h"
+#include "game/game_manager.h"
 #include "game/screens/background_panel.h"
 #include "game/screens/base/count_down.h"
 #include "game/screens/button_panel.h"
@@ -37,6 +38,19 @@ void ViewManager::ShowPanel(PanelStatus status, Action callback) {
     const Tween shown = _currPanel->Show();
     if (previous) previous->Hide();
     if (callback) shown.OnComplete(std::move(callback));
+    shown.OnComplete([this] { RefreshOverlay(); });
+}
+
+void ViewManager::RefreshOverlay() const {
+    const GameManager& manager = *GameManager::Instance();
+    switch (currentStatus()) {
+        case PanelStatus::Start:
+            return manager.RedStart();
+        case PanelStatus::Game:
+            return manager.RedGame();
+        default:
+            return manager.RedInit(false);
+    }
 }
 
 void ViewManager::SetPanelStatus(PanelStatus status) {

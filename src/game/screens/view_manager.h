@@ -23,6 +23,8 @@ public:
 
     // Does nothing when that panel is current already. The callback runs when the panel has been shown.
     void ShowPanel(PanelStatus status, Action callback = {});
+    // Shows the reward overlay on the start and play screens, and hides it on the others.
+    void RefreshOverlay() const;
     void ShowWindow(WindowType type, Action callback = {});
     void HideAll();
     ui::PanelBase& GetPanel(PanelStatus status) const { return *_panels.at(status); }
