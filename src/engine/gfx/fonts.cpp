@@ -86,7 +86,9 @@ public:
             TTF_Font* font = Sized(pixels, outline);
             TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
             const Bitmap bitmap = Bitmap::From(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
-            entry->second = Trimmed(bitmap, glm::ivec2(std::min(left, 0), -TTF_FontAscent(font)) - outline);
+            // The reported ascent includes the outline twice.
+            const int ascent = TTF_FontAscent(font) - 2 * outline;
+            entry->second = Trimmed(bitmap, glm::ivec2(std::min(left, 0), -ascent) - outline);
             cachedBytes_ += entry->second.coverage.size();
         }
         return entry->second;
