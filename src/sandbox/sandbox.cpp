@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t kHistoryLength = 500;
 constexpr const char* kConfigPath = "/config";
-constexpr const char* kHeadPicturePath = "/head.svg";
+constexpr const char* kHeadPicturePath = "/head.png";
 constexpr const char* kEventLoginPath = "/report/login";
 constexpr const char* kEventBatchPath = "/report/batch/event";
 constexpr const char* kErrorPath = "/MusicError";
@@ -132,7 +132,7 @@ private:
 
     std::string AnswerPlain(const std::string& path, const std::string& text) {
         if (path == kConfigPath) return Config().dump();
-        if (path == kHeadPicturePath) return ReadFile(settings.assetsDir / "Sandbox/head.svg");
+        if (path == kHeadPicturePath) return ReadFile(settings.assetsDir / "Sandbox/head.png");
         if (path == kEventLoginPath) return tables.at("events").dump();
         if (path == kErrorPath) {
             Remember(errorReports, text);
