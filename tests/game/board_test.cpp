@@ -3,6 +3,7 @@
 #include "engine/io/files.h"
 #include "game/board/game_play_load_type.h"
 #include "game/data/game_data_manager.h"
+#include "game/register.h"
 #include "support/engine_test.h"
 
 namespace game {
@@ -27,6 +28,15 @@ protected:
         board.Add(column, block);
         return block;
     }
+    void Shoot(int column, int level) {
+        for (std::vector<Block*> examined{&Put(column, level)}; !examined.empty();) {
+            for (const MergeData& merge : board.CycleIndex(std::exchange(examined, {}))) {
+                merge.TargetItem->SetStatus(merge.TargetIndex.type);
+                examined.push_back(merge.TargetItem);
+            }
+            std::ranges::copy(board.UpdatePos(), std::back_inserter(examined));
+        }
+    }
     void Fill(const Levels& columns) {
         board.ClearAll();
         for (int x = 0; x < std::ssize(columns); ++x) {
@@ -35,7 +45,12 @@ protected:
     }
     std::filesystem::path saveFile() const { return dataDir() / GamePlayLoadType::kSaveFileName; }
 
-    GameDataManager& data = *GameDataManager::Instance();
+    static GameDataManager& PackagedSettings() {
+        RegisterGame();
+        return engine::Instantiate<GameDataManager>("Prefabs/Game/GameDataManager");
+    }
+
+    GameDataManager& data = PackagedSettings();
     std::deque<Block> blocks;
     GamePlayLoadType board;
 };
@@ -84,7 +99,7 @@ TEST_F(BoardTest, BlocksBehindAMergeCloseUpAndAreReported) {
 
 TEST_F(BoardTest, TheHighestMergeChoosesTheRowOfTheNextBlockTable) {
     auto& table = data.playConfig().probabilities;
-    for (int row = 0; row < 10; ++row) table.push_back({{{50, 0}, {20 + row, 1}}});
+    for (int row = 0; row < 10; ++row) table.at(row) = {{{50, 0}, {20 + row, 1}}};
     table[2] = {{{50, 0}}};
     for (const auto& [highest, level] : {std::pair{3, 20}, {4, 21}, {5, 1}, {12, 29}, {20, 29}}) {
         data.SetMergeHighestIndex(highest);
@@ -128,6 +143,38 @@ TEST_F(BoardTest, AnUndoWithoutItsFileKeepsTheBoard) {
     Fill({{1, 2}});
     EXPECT_FALSE(board.Back());
     EXPECT_EQ(board.GetRouteLength(0), 2);
+}
+
+// Takes the biggest merge in sight; failing that, rests on a larger block, in a short column.
+int GreedyColumn(const GamePlayLoadType& board, int level) {
+    const auto worth = [&](int x) {
+        const int y = board.GetRouteLength(x);
+        int equals = 0;
+        for (const Block* next : {board.At(x - 1, y), board.At(x + 1, y), board.At(x, y - 1)}) {
+            equals += next && next->index.type == level;
+        }
+        if (equals > 0) return 100 * equals + y;
+        if (y == kRows - 1) return -100;
+        const int gap = y == 0 ? 2 : board.At(x, y - 1)->index.type - level;
+        return (gap > 0 ? 10 - gap : gap) - 2 * y;
+    };
+    return std::ranges::max({0, 1, 2, 3, 4}, {}, worth);
+}
+
+TEST_F(BoardTest, AGreedyPlayersFirstGameLastsAFewHundredShots) {
+    std::vector<int> lengths;
+    for (int game = 0; game < 101; ++game) {
+        rt().prefs().DeleteAll();
+        data.Init();
+        board.ClearAll();
+        for (int& shots = lengths.emplace_back(); !board.CheckGameOver(); ++shots) {
+            const int level = board.RandomType(GamePlayLoadType::kRandomType);
+            Shoot(GreedyColumn(board, level), level);
+        }
+    }
+    std::ranges::sort(lengths);
+    RecordProperty("shots", testing::PrintToString(lengths));
+    EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(150), testing::Le(400)));
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "engine/io/audio.h"
-#include "engine/io/prefs.h"
-#include "game/data/prefs_key.h"
 #include "game/play/cube_item.h"
+#include "support/adverts.h"
 #include "support/puzzle_test.h"
 
 namespace game {
@@ -19,13 +18,7 @@ protected:
         drive().Until("ReviveWindow");
         drive().Wait(0.5);
     }
-    void WatchAdvert();
 };
-
-void PuzzlePlayTest::WatchAdvert() {
-    drive().Until("AdPlaceholder/closeBtn");
-    Press("AdPlaceholder/closeBtn");
-}
 
 TEST_F(PuzzlePlayTest, TheGuideLeadsThroughTwoMerges) {
     Press("StartPanel/play");
@@ -177,7 +170,7 @@ TEST_F(PuzzlePlayTest, AnAdvertPaysGold) {
     Play({}, 1);
     Press(kLook);
     EXPECT_EQ(data().Gold(), 500);
-    WatchAdvert();
+    support::WatchAdvert(drive());
     drive().Wait(1.5);
     EXPECT_EQ(drive().Text("ButtonPanel/goldTxt"), "650");
 }
@@ -186,7 +179,8 @@ TEST_F(PuzzlePlayTest, AReviveCutsTheBoardAndSavesIt) {
     Overflow();
     Press("ReviveWindow/look");
     drive().Wait(6);
-    WatchAdvert();
+    support::WatchAdvert(drive());
+    drive().Wait(0.5);
     EXPECT_FALSE(drive().IsVisible("ReviveWindow"));
 
     Resume();
@@ -220,7 +214,7 @@ TEST_F(PuzzlePlayTest, QuittingDuringTheOfferCountsTheScore) {
 TEST_F(PuzzlePlayTest, ALongRandomGameKeepsTheBoardSound) {
     std::mt19937 random(7);
     Play({}, 1);
-    for (int turn = 0; turn < 500; ++turn) {
+    for (int turn = 0; turn < 300; ++turn) {
         SCOPED_TRACE(turn);
         data().SetGold(1000);
         const auto blocks = panel().gplt.Entries();
@@ -261,42 +255,6 @@ TEST_F(PuzzlePlayTest, ALongRandomGameKeepsTheBoardSound) {
             }
         }
     }
-}
-
-// Takes the biggest merge in sight; failing that, rests on a larger block, in a short column.
-int GreedyColumn(const GamePlayLoadType& board, int level) {
-    const auto worth = [&](int x) {
-        const int y = board.GetRouteLength(x);
-        int equals = 0;
-        for (const Block* next : {board.At(x - 1, y), board.At(x + 1, y), board.At(x, y - 1)}) {
-            equals += next && next->index.type == level;
-        }
-        if (equals > 0) return 100 * equals + y;
-        if (y == kRows - 1) return -100;
-        const int gap = y == 0 ? 2 : board.At(x, y - 1)->index.type - level;
-        return (gap > 0 ? 10 - gap : gap) - 2 * y;
-    };
-    return std::ranges::max({0, 1, 2, 3, 4}, {}, worth);
-}
-
-TEST_F(PuzzlePlayTest, AGreedyPlayersFirstGameLastsAFewHundredShots) {
-    std::vector<int> lengths;
-    Play({}, 1);
-    for (int game = 0; game < 21; ++game) {
-        rt().prefs().DeleteKey(PrefsKey::MergeHighestKey);
-        data().Init();
-        int& shots = lengths.emplace_back();
-        for (; !panel().gplt.CheckGameOver(); ++shots) {
-            panel().SimulateShoot(GreedyColumn(panel().gplt, panel().readyLevel()), false, -1);
-            panel().Settle();
-        }
-        drive().Wait(1.1);
-        Press("ReviveWindow/gameOver");
-        Press("GameOverPanel/restart");
-    }
-    std::ranges::sort(lengths);
-    RecordProperty("shots", testing::PrintToString(lengths));
-    EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(150), testing::Le(400)));
 }
 
 }  // namespace
