@@ -1,6 +1,7 @@
 #include <deque>
 
 #include "engine/io/files.h"
+#include "engine/io/prefs.h"
 #include "game/board/game_play_load_type.h"
 #include "game/data/game_data_manager.h"
 #include "game/register.h"
@@ -173,7 +174,8 @@ TEST_F(BoardTest, AGreedyPlayersFirstGameLastsAFewHundredShots) {
         }
     }
     std::ranges::sort(lengths);
-    RecordProperty("shots", testing::PrintToString(lengths));
+    RecordProperty("shots", fmt::format("{} to {}, median {}", lengths.front(), lengths.back(),
+                                        lengths[lengths.size() / 2]));
     EXPECT_THAT(lengths[lengths.size() / 2], testing::AllOf(testing::Ge(150), testing::Le(400)));
 }
 
