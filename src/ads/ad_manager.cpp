@@ -50,7 +50,7 @@ void AdManager::InitAd(const std::vector<AdConfig>& adConfigs,
     preloadInterstitialAd();
     preloadRewardAd();
 
-    if (inUse->empty()) return engine::LogWarning("No advert network is configured");
+    if (inUse->empty()) return engine::LogError("No advert network is configured");
     const AdConfig& firstAdConfig = inUse->front();
     Rt().prefs().SetString(SAVE_CONFIG_NAME, engine::ToJson(firstAdConfig));
     if (!firstAdConfig.enableSplash) return;
@@ -73,7 +73,7 @@ std::optional<AdConfig> AdManager::LoadPrefsConfig() {
     try {
         return engine::FromJson<std::optional<AdConfig>>(text);
     } catch (const engine::JsonError& error) {
-        engine::LogWarning(std::string("解析本地广告配置出错") + error.what());
+        engine::LogError(std::string("解析本地广告配置出错") + error.what());
         return std::nullopt;
     }
 }

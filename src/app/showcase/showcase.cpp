@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "app/showcase/advert_showcases.h"
 #include "app/showcase/common_showcases.h"
 #include "app/showcase/game_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
@@ -42,6 +43,7 @@ Showcases AllShowcases() {
     AddGameShowcases(all);
     AddCommonShowcases(all);
     AddStrategyBShowcases(all);
+    AddAdvertShowcases(all);
 
     const engine::TempDir dataDir;
     const Application registered(RepeatableOptions(dataDir.path()));
