@@ -2,13 +2,14 @@
 
 #include <fmt/format.h>
 
-#include "engine/runtime.h"
 #include "framework/config/app_config.h"
 #include "reward/core/controller/red_packet_global_config.h"
 
 namespace game {
 
 namespace {
+
+constexpr std::string_view kProductName = "数字方块";
 
 constexpr std::string_view kLotteryRules =
     "活动规则\n\n"
@@ -31,7 +32,7 @@ constexpr std::string_view kCancellationNotice =
     "您勾选本注销协议并点击【确认】按钮操作的，视为您已经同意并签署和遵守本协议全部内容，本协议即具备相应的法"
     "律效力。";
 
-void WordTexts(reward::RedPacketTexts& texts, const std::string& productName) {
+void WordTexts(reward::RedPacketTexts& texts) {
     texts.Red388PlaneLockTips = "通{0}关解锁";
     texts.Red3100PlaneLockTips = "通关{0}关解锁";
     texts.ClockGoalTips = "{0}个红包";
@@ -56,14 +57,14 @@ void WordTexts(reward::RedPacketTexts& texts, const std::string& productName) {
     texts.taskWindowTitle1 = "红包成就";
     texts.taskWindowTitle2 = "每日任务";
     texts.Red2CashProgressPlaneTips = "领取红包即可提现！机会多多！金额不限！";
-    texts.Red2LotteryExplainDesc = fmt::format(kLotteryRules, productName);
-    texts.logoutWindowDesc = fmt::format(kCancellationNotice, productName);
+    texts.Red2LotteryExplainDesc = fmt::format(kLotteryRules, kProductName);
+    texts.logoutWindowDesc = fmt::format(kCancellationNotice, kProductName);
 }
 
 }  // namespace
 
 void InitRedPacketDesc() {
-    WordTexts(reward::texts(), engine::Rt().options().title);
+    WordTexts(reward::texts());
 
     const auto& app = framework::AppConfig::Instance();
     reward::RedPacketOptions& options = reward::RedPacketGlobalConfig::options();
