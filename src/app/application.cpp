@@ -12,6 +12,7 @@
 #include "game/register.h"
 #include "reward/core/register.h"
 #include "reward/windows_ab/common/register.h"
+#include "reward/windows_ab/strategy_a/register.h"
 #include "reward/windows_ab/strategy_b/register.h"
 #include "services/services.h"
 
@@ -36,6 +37,7 @@ Application::Application(Options options)
     ads::Install();
     desktop::InstallPlaceholderNetwork();
     reward::RegisterCommonWindows();
+    reward::RegisterStrategyA();
     reward::RegisterStrategyB();
     game::RegisterGame();
 }

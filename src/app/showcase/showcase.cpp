@@ -6,6 +6,7 @@
 #include "app/showcase/advert_showcases.h"
 #include "app/showcase/common_showcases.h"
 #include "app/showcase/game_showcases.h"
+#include "app/showcase/strategy_a_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
@@ -42,6 +43,7 @@ Showcases AllShowcases() {
     Showcases all;
     AddGameShowcases(all);
     AddCommonShowcases(all);
+    AddStrategyAShowcases(all);
     AddStrategyBShowcases(all);
     AddAdvertShowcases(all);
 

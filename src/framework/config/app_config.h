@@ -71,6 +71,7 @@ public:
     // Deployment.
     std::string secretKey;  // scrambles the bodies of the reward server
     std::string recordKey;  // scrambles record files
+    std::string textKey;    // scrambles the text embedded in the localisation
     std::string eventServerUrl, errorServerUrl;
     engine::Json desktop;  // how the stand-ins for the phone behave
 
@@ -78,7 +79,7 @@ public:
                 localizedConfigs, appFlyersKey, trackingIOKey, thinkingdataKey, thinkingdataAppcode,
                 thinkingdataUrl, RangersAppLogId, thinkingdatEvent, umengKey, trackingIOManualInit, wxAppId,
                 trackingIOEvent, adjustTrackEvent, userAgreementUrl, privacyPolicyUrl, kavoMd5Key,
-                isPercentADChose, debug, identifier, version, secretKey, recordKey, eventServerUrl,
+                isPercentADChose, debug, identifier, version, secretKey, recordKey, textKey, eventServerUrl,
                 errorServerUrl, desktop)
 
 private:
