@@ -16,10 +16,9 @@ struct Prize {
 };
 
 struct Reply {
-    virtual ~Reply() = default;
     std::string zeta = "z";
     bool alpha = false;
-    virtual JSON_FIELDS(zeta, alpha)
+    JSON_FIELDS(zeta, alpha)
 };
 
 struct DrawReply : Reply {
@@ -43,7 +42,7 @@ TEST(JsonTest, RecordIsWrittenInDeclaredOrderAndReadBack) {
     EXPECT_EQ(reply.time, 9007199254740993);
     EXPECT_EQ(reply.kind, Kind::Cash);
     EXPECT_EQ(reply.best->rate, 0.3f);
-    EXPECT_EQ(ToJson<Reply>(reply), text);
+    EXPECT_EQ(ToJson(reply), text);
 }
 
 TEST(JsonTest, AbsentNullAndUnknownKeysKeepTheDefaults) {

@@ -157,7 +157,8 @@ TEST_F(StrategyATest, TheOverseasFormNeedsNoPhoneNumber) {
     Fill("nameInput", "Ann");
     Fill("acountInput", "ann@example.com");
     Press("subInfoBtn");
-    EXPECT_THAT(sandbox().requests("cash/trigger/v2").at(0).body, HasSubstr(R"("phoneNumber":"12345678910")"));
+    EXPECT_THAT(sandbox().requests("cash/trigger/v2").at(0).body,
+                HasSubstr(R"("phoneNumber":"12345678910")"));
     EXPECT_EQ(Shown("cashNum"), "$0.5");
 }
 

@@ -21,7 +21,8 @@ constexpr Step kWalk[] = {
      {"tap RedEnvelopeManager/getCashChoseGetBtn", "wait 1", "tap RedEnvelopeManager/nameInput", "type 张三",
       "tap RedEnvelopeManager/acountInput", "type player@example.com", "tap RedEnvelopeManager/phoneInput"}},
     {"-SubInfo", {"type 13800000000", "tap RedEnvelopeManager/subInfoBtn"}},
-    {"-cashRecord", {"tap RedEnvelopeManager/SubInfo/infoClose", "wait 1", "tap RedEnvelopeManager/cashRecordBtn"}},
+    {"-cashRecord",
+     {"tap RedEnvelopeManager/SubInfo/infoClose", "wait 1", "tap RedEnvelopeManager/cashRecordBtn"}},
 };
 
 void Walk(Driver& driver, size_t lastStep) {
@@ -38,9 +39,11 @@ void Walk(Driver& driver, size_t lastStep) {
 
 void AddStrategyAShowcases(Showcases& all) {
     for (size_t step = 0; step < std::size(kWalk); ++step) {
-        all.push_back({std::string("RedEnvelopeManager") + kWalk[step].state, "A", [step](Driver& driver) { Walk(driver, step); }});
+        all.push_back({std::string("RedEnvelopeManager") + kWalk[step].state, "A",
+                       [step](Driver& driver) { Walk(driver, step); }});
     }
-    all.push_back({"RedEnvelopeManager-cashTips", "A", [](Driver&) { reward::RedEnvelopeManager::Instance()->OpenCashTips(); }});
+    all.push_back({"RedEnvelopeManager-cashTips", "A",
+                   [](Driver&) { reward::RedEnvelopeManager::Instance()->OpenCashTips(); }});
 }
 
 }  // namespace app

@@ -16,7 +16,8 @@ constexpr int kOpenEventFired = -1;
 constexpr float kCloseButtonDelaySeconds = 2;
 constexpr int64_t kLostReplyMillis = 5000;
 constexpr float kOpenedBalanceY = 14, kOpenedBalanceAbroadY = 312;
-constexpr float kBurstSeconds = 0.5f, kBurstFromScale = 0.5f, kBurstDegreesPerSecond = 60, kAmountFlightSeconds = 0.8f;
+constexpr float kBurstSeconds = 0.5f, kBurstFromScale = 0.5f, kBurstDegreesPerSecond = 60,
+                kAmountFlightSeconds = 0.8f;
 
 int64_t Now() {
     return Rt().clock().NowMillis();
@@ -75,7 +76,8 @@ bool RedEnvelopeManager::CheckRedPacketNew(Action onClose) {
 void RedEnvelopeManager::ReceiveLookAD(const GCLookAd& reply) {
     isHaveRedCash() = reply.hasRedPacket;
     if (reply.hasRedPacket) {
-        if (!redPacketConfig->isADSuccessCountTime) currRedPacketInterval = redPacketConfig->getRedPacketSuccessInterval;
+        if (!redPacketConfig->isADSuccessCountTime)
+            currRedPacketInterval = redPacketConfig->getRedPacketSuccessInterval;
         ShowWaitOpen();
     } else {
         currRedPacketInterval = redPacketConfig->getRedPacketFailInterval;
@@ -99,7 +101,9 @@ void RedEnvelopeManager::ShowWaitOpen() {
     if (waitOpenClose) {
         waitOpenClose->node().SetActive(false);
         closeDelay_.Kill();
-        closeDelay_ = tween::Delay(*this, kCloseButtonDelaySeconds, [this] { waitOpenClose->node().SetActive(true); }).IgnoreTimeScale();
+        closeDelay_ = tween::Delay(*this, kCloseButtonDelaySeconds, [this] {
+                          waitOpenClose->node().SetActive(true);
+                      }).IgnoreTimeScale();
     }
     haveOpen->HideAtOnce();
     wobble_.Play();

@@ -39,7 +39,8 @@ void RedEnvelopeManager::SetUpWithdrawal() {
 void RedEnvelopeManager::SetCashLimit(int limit) {
     cashLimit = limit;
     fillInfoCashTips->SetText(FormatText(isAbroad ? Localized("cashLimit") : "提现金额：{0}元", limit));
-    cashNoEnoughTips->SetText(FormatText(isAbroad ? Localized("cashLimit") : "红包金额达到{0}.00元方可提现", limit));
+    cashNoEnoughTips->SetText(
+        FormatText(isAbroad ? Localized("cashLimit") : "红包金额达到{0}.00元方可提现", limit));
     recordInfoCashLimitTips->SetText(FormatText(isAbroad ? Localized("jine") : "金额：{0}元", limit));
     ShowDistanceToLimit();
 }
@@ -61,7 +62,8 @@ void RedEnvelopeManager::OpenNewGetCashPlane() {
 void RedEnvelopeManager::RefreshNewGetCashPlane() {
     if (!newGetCashChosePlane) return;
     getCashBalanceText->SetText("当前余额\n" + PlainNumber(GetPlayerMoney()));
-    for (Red1GetCashChoseItem* item : _getCashChoseItems) item->SetChoseState(item == currChoseGetCashItem, cashLimit);
+    for (Red1GetCashChoseItem* item : _getCashChoseItems)
+        item->SetChoseState(item == currChoseGetCashItem, cashLimit);
 }
 
 void RedEnvelopeManager::OnChoseItemClickBack(Red1GetCashChoseItem& item) {
@@ -97,10 +99,12 @@ std::string RedEnvelopeManager::FormMistake() const {
 // The amount is always the limit, whichever one was chosen: the chooser only checks the balance.
 void RedEnvelopeManager::OnSubInfoHandle() {
     if (isHaveSub) return;
-    if (const std::string mistake = FormMistake(); !mistake.empty()) return RedPacketGlobalConfig::ShowTips(mistake);
+    if (const std::string mistake = FormMistake(); !mistake.empty())
+        return RedPacketGlobalConfig::ShowTips(mistake);
     if (isAbroad) phoneInput->SetText(kPhoneAbroad);
     isHaveSub = true;
-    CGCashTrigger::Send(static_cast<float>(cashLimit), acountInput->text(), phoneInput->text(), nameInput->text())
+    CGCashTrigger::Send(static_cast<float>(cashLimit), acountInput->text(), phoneInput->text(),
+                        nameInput->text())
         ->AddMessageEvent(*this, &RedEnvelopeManager::ReceiveCashTrigger)
         ->AddErrorAction(*this, [this] { isHaveSub = false; });
 }
@@ -133,7 +137,8 @@ void RedEnvelopeManager::ReceiveCashRecord(const GCCashRecord& reply) {
     const char* const end = reply.createTime.data() + reply.createTime.size();
     const auto parsed = std::from_chars(reply.createTime.data(), end, millis);
     if (reply.uuid.empty() || parsed.ec != std::errc() || parsed.ptr != end) return;
-    lastCashRecord = {RequestNumber(reply.uuid), framework::GameUtils::TimeFormat(ConvertTimeMillis(millis)), reply.cashNum};
+    lastCashRecord = {RequestNumber(reply.uuid), framework::GameUtils::TimeFormat(ConvertTimeMillis(millis)),
+                      reply.cashNum};
     RefreshState();
 }
 

@@ -39,7 +39,8 @@ size_t ClosingQuote(std::string_view text) {
 
 std::string Manager::GetString(const std::string& key) {
     const std::string scrambled = engine::Base64Decode(paipai).value_or("");
-    return ReplaceAll(Lookup(key), "*", RedPacketMyLangUtil::Decrypt(scrambled, framework::AppConfig::Instance().textKey));
+    return ReplaceAll(Lookup(key), "*",
+                      RedPacketMyLangUtil::Decrypt(scrambled, framework::AppConfig::Instance().textKey));
 }
 
 std::string Manager::GetString(const std::string& key, std::string_view XXX, std::string_view YYY) {

@@ -1,7 +1,7 @@
 #pragma once
 
-// Texts by key from the packaged table "Localization": comma-separated, the key first, then one column for each
-// language.
+// Texts by key from the packaged table "Localization": comma-separated, the key first, then one column for
+// each language.
 
 #include <map>
 #include <optional>
@@ -10,7 +10,8 @@
 
 namespace reward {
 
-class Red1LanguageLocalizationManager : public framework::GlobalObjectSingleton<Red1LanguageLocalizationManager> {
+class Red1LanguageLocalizationManager
+    : public framework::GlobalObjectSingleton<Red1LanguageLocalizationManager> {
 public:
     enum Language { kDefault, kChinese, kJapanese, kPortuguese, kKorean };
 

@@ -17,18 +17,19 @@ constexpr float kBalanceViewY = 303, kBalanceViewAbroadY = 96;
 
 void RedEnvelopeManager::Bind(Binder& bind) {
     ENGINE_EACH_FIELD(bind, RedEnvelope, mask, haveOne, getADIcon, getAD, getCash, cashRecordBtn, cashNum)
-    ENGINE_EACH_FIELD(bind, waitOpen, haveOpen, waitOpenClickButton, haveOpenClose, haveOpenGetCashBtn, waitOpenDesc,
-                      currRedNum, allRedNum, haveOpenCashTips)
-    ENGINE_EACH_FIELD(bind, cashTips, fillInfo, SubInfo, cashRecord, cashTipsClose, subInfoBtn, infoClose, nameInput,
-                      acountInput, phoneInput, cashNoEnoughTips, fillInfoCashTips, acountText, idText, recordID,
-                      recordDate, recordCashNum, recordInfoCashLimitTips)
+    ENGINE_EACH_FIELD(bind, waitOpen, haveOpen, waitOpenClickButton, haveOpenClose, haveOpenGetCashBtn,
+                      waitOpenDesc, currRedNum, allRedNum, haveOpenCashTips)
+    ENGINE_EACH_FIELD(bind, cashTips, fillInfo, SubInfo, cashRecord, cashTipsClose, subInfoBtn, infoClose,
+                      nameInput, acountInput, phoneInput, cashNoEnoughTips, fillInfoCashTips, acountText,
+                      idText, recordID, recordDate, recordCashNum, recordInfoCashLimitTips)
     ENGINE_EACH_FIELD(bind.Optional, waitOpenClose, haveOpenTitle, haveOpenGetCashTitle, haveOpenGetCashImg,
                       getPacketEffectObj, newGetCashChosePlane)
     if (getPacketEffectObj) {
         ENGINE_EACH_FIELD(bind, getPacketEffectImgBg, getPacketEffectText)
     }
     if (newGetCashChosePlane) {
-        ENGINE_EACH_FIELD(bind, getCashChoseCloseBtn, getCashChoseGetBtn, getCashBalanceText, getCashChoseList)
+        ENGINE_EACH_FIELD(bind, getCashChoseCloseBtn, getCashChoseGetBtn, getCashBalanceText,
+                          getCashChoseList)
     }
 }
 
@@ -37,7 +38,8 @@ void RedEnvelopeManager::OnCreate() {
     Hooks().envelopePanel = this;
     isCN = framework::AppConfig::lang() == "cn";
 
-    for (Node* hidden : {mask, haveOne, &getAD->node(), &getCash->node(), &haveOpenCashTips->node()}) hidden->SetActive(false);
+    for (Node* hidden : {mask, haveOne, &getAD->node(), &getCash->node(), &haveOpenCashTips->node()})
+        hidden->SetActive(false);
     if (getPacketEffectObj) {
         textEffectStartPos = getPacketEffectText->node().localPosition();
         getPacketEffectText->node().SetActive(false);
@@ -55,14 +57,17 @@ void RedEnvelopeManager::OnCreate() {
 void RedEnvelopeManager::BuildIdleAnimations() {
     Node& seal = waitOpenClickButton->node();
     pulse_ = tween::Sequence(seal).SetLoops(Tween::kForever).Pause();
-    for (const auto& [scale, seconds] : {std::pair{Vec2(1.2f, 0.8f), 0.4f}, {Vec2(0.8f, 1.2f), 0.4f},
-                                         {Vec2(1.15f, 0.85f), 0.3f}, {Vec2(0.85f, 1.15f), 0.3f}}) {
+    for (const auto& [scale, seconds] : {std::pair{Vec2(1.2f, 0.8f), 0.4f},
+                                         {Vec2(0.8f, 1.2f), 0.4f},
+                                         {Vec2(1.15f, 0.85f), 0.3f},
+                                         {Vec2(0.85f, 1.15f), 0.3f}}) {
         pulse_.Append(tween::Scale(seal, scale, seconds).SetEase(Ease::InBack));
     }
     pulse_.Append(tween::Scale(seal, 1, 0.2f).SetEase(Ease::OutBack));
 
     wobble_ = tween::Sequence(*getADIcon).SetLoops(Tween::kForever, LoopType::Yoyo).Pause();
-    for (float degrees : {-30, 15, -30, 15, -30, 15, -11}) wobble_.Append(tween::Rotate(*getADIcon, degrees, kWobbleStepSeconds));
+    for (float degrees : {-30, 15, -30, 15, -30, 15, -11})
+        wobble_.Append(tween::Rotate(*getADIcon, degrees, kWobbleStepSeconds));
     wobble_.AppendInterval(kWobblePauseSeconds);
 }
 
@@ -76,7 +81,8 @@ void RedEnvelopeManager::Init(std::shared_ptr<RedPacketListener> listener, const
     }
     if (std::exchange(isInit, true)) return;
 
-    RedPacketNetworkManager::Instance().errorHandlerAction.AddEventHandler(*this, [this](CGBase&) { isHaveSub = false; });
+    RedPacketNetworkManager::Instance().errorHandlerAction.AddEventHandler(
+        *this, [this](CGBase&) { isHaveSub = false; });
     // A register reply without log-in data leaves a blank record.
     if (account.id != 0) {
         LoginHandle(account);
@@ -159,7 +165,8 @@ void RedEnvelopeManager::GetCashHandler() {
 }
 
 void RedEnvelopeManager::ShowBalanceLine() {
-    allRedNum->SetText("<color=#F2740E>" + FormatText(Localized("yue"), PlainNumber(GetPlayerMoney())) + "</color>");
+    allRedNum->SetText("<color=#F2740E>" + FormatText(Localized("yue"), PlainNumber(GetPlayerMoney())) +
+                       "</color>");
 }
 
 void RedEnvelopeManager::SetPlayerMoney(double num, bool isNeedPlayAnim) {
@@ -168,7 +175,8 @@ void RedEnvelopeManager::SetPlayerMoney(double num, bool isNeedPlayAnim) {
     if (isNeedPlayAnim) {
         CountBalanceUp(amount);
     } else {
-        cashNum->SetText(FormatText(Localized("多少钱"), given ? FixedNumber(amount, 2) : PlainNumber(amount)));
+        cashNum->SetText(
+            FormatText(Localized("多少钱"), given ? FixedNumber(amount, 2) : PlainNumber(amount)));
     }
     StoreBalance(amount);
 }
@@ -183,8 +191,10 @@ void RedEnvelopeManager::StoreBalance(float amount) {
 void RedEnvelopeManager::CountBalanceUp(float target) {
     const float start = GetPlayerMoney();
     const std::string prefix = isCN ? "¥" : "$";
-    LogInfo(FormatText("{0}|{1}|{2}", PlainNumber(start), PlainNumber(target), FixedNumber((target - start) / kCountUpSeconds, 2)));
-    tween::Value(*this, start, target, kCountUpSeconds, [=, this](float value) { cashNum->SetText(prefix + FixedNumber(value, 2)); })
+    LogInfo(FormatText("{0}|{1}|{2}", PlainNumber(start), PlainNumber(target),
+                       FixedNumber((target - start) / kCountUpSeconds, 2)));
+    tween::Value(*this, start, target, kCountUpSeconds,
+                 [=, this](float value) { cashNum->SetText(prefix + FixedNumber(value, 2)); })
         .SetEase(Ease::Linear)
         .OnComplete([=, this] { cashNum->SetText(prefix + PlainNumber(GetPlayerMoney())); });
 }
@@ -193,7 +203,8 @@ void RedEnvelopeManager::ShowDistanceToLimit() {
     if (isAbroad) return haveOpenCashTips->SetText(FormatText(Localized("cashnum"), cashLimit));
     const float missing = cashLimit - playerMoney;
     haveOpenCashTips->SetText(missing > 0 ? "再赚" + FixedNumber(missing, 2) + "元即可以提现" : "当前可提现");
-    if (haveOpenGetCashImg) haveOpenGetCashImg->color = engine::kWhite.WithAlpha(missing > 0 ? kDimmedAlpha : 1);
+    if (haveOpenGetCashImg)
+        haveOpenGetCashImg->color = engine::kWhite.WithAlpha(missing > 0 ? kDimmedAlpha : 1);
 }
 
 void RedEnvelopeManager::DebugLog(const std::string& text) const {

@@ -17,7 +17,9 @@ namespace reward {
 
 class RedEnvelopeManager : public EnvelopePanel, public engine::Screen {
 public:
-    static RedEnvelopeManager* Instance() { return static_cast<RedEnvelopeManager*>(Hooks().envelopePanel.get()); }
+    static RedEnvelopeManager* Instance() {
+        return static_cast<RedEnvelopeManager*>(Hooks().envelopePanel.get());
+    }
 
     std::string ScreenName() const override { return engine::ClassName<RedEnvelopeManager>(); }
     void Bind(Binder& bind) override;
@@ -118,7 +120,8 @@ private:
     std::vector<Button*> infoClose;
     engine::InputField *nameInput = nullptr, *acountInput = nullptr, *phoneInput = nullptr;
     Text *cashNoEnoughTips = nullptr, *fillInfoCashTips = nullptr, *acountText = nullptr, *idText = nullptr;
-    Text *recordID = nullptr, *recordDate = nullptr, *recordCashNum = nullptr, *recordInfoCashLimitTips = nullptr;
+    Text *recordID = nullptr, *recordDate = nullptr, *recordCashNum = nullptr,
+         *recordInfoCashLimitTips = nullptr;
 
     // Widgets that a template may leave out. The chooser and the effect each come whole or not at all.
     Button* waitOpenClose = nullptr;

@@ -6,7 +6,8 @@
 namespace reward {
 
 void RegisterStrategyA() {
-    engine::RegisterComponents<RedEnvelopeManager, Pane, Red1GetCashChoseItem, Red1LanguageLocalizationManager>();
+    engine::RegisterComponents<RedEnvelopeManager, Pane, Red1GetCashChoseItem,
+                               Red1LanguageLocalizationManager>();
     Hooks().localizedString = &Localized;
 }
 
