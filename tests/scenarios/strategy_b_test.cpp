@@ -33,6 +33,7 @@ protected:
     void Press(const std::string& path) {
         drive().Until(path);
         drive().Wait(0.3);
+        support::WatchAnyAdverts(drive());
         drive().Tap(path);
         drive().Wait(0.3);
     }

@@ -10,7 +10,7 @@ using Step = std::function<void(Driver&)>;
 
 // A few days in, with every entry on show and a cash draw waiting.
 void PlayAWhile(Driver& driver) {
-    driver.application().sandbox()->PatchAccount(R"({"currentMoney": 12.68, "currentGold": 3200,
+    driver.application().sandbox()->PatchAccount(R"({"currentMoney": 12.68,
         "totalPassCount": 2, "todayPassCount": 2, "needPassForExchangeCash": 1, "cumulateClock": 3,
         "cumulateSignCount": 3, "hadBubbleRed": true, "hadBoxRed": true})");
     driver.Tap("Red2AutoWindow/gamePassBtn");
