@@ -54,6 +54,8 @@ void Phone::Install(const engine::Json& settings) {
         throw engine::StartupError(fmt::format("app configuration: desktop: {}", error.what()));
     }
     engine::Native& native = engine::Rt().native();
+    // A machine that names no language gets the one that the game is written in.
+    if (native.device().locale.empty()) native.device().locale = "zh_CN";
     RegisterSystemPlugins(native);
     RegisterLoginPlugins(native);
     RegisterAnalyticsRecorders(native);
