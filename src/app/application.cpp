@@ -14,6 +14,7 @@
 #include "reward/windows_ab/common/register.h"
 #include "reward/windows_ab/strategy_a/register.h"
 #include "reward/windows_ab/strategy_b/register.h"
+#include "reward/windows_cf/strategy_d/register.h"
 #include "services/services.h"
 
 namespace app {
@@ -39,6 +40,7 @@ Application::Application(Options options)
     reward::RegisterCommonWindows();
     reward::RegisterStrategyA();
     reward::RegisterStrategyB();
+    reward::RegisterStrategyD();
     game::RegisterGame();
 }
 

@@ -158,6 +158,8 @@ Json PayPass(Player& player, const Json& request) {
     // The lucky packet's window asks for its doubling without naming a kind.
     const Doubling doubling = request.value("passType", 0) == 1 ? Doubling::None : Doubling::GamePass;
     Json reply = player.PayDoubling(prize, Entry::GamePass, doubling, Entry::GamePassDoubled);
+    const double extra = prize.amount * (player.rule("passVideoMultiple").get<int>() - 1);
+    player.OfferDoubling({extra, prize.isGold}, doubling, Entry::GamePassDoubled);
 
     const int order = pass.value("hadAdShow", 0);
     if (order == kOrderDoublingVideo) player.OfferDoubling(prize, Doubling::Advert, Entry::GamePassDoubled);

@@ -8,6 +8,7 @@
 #include "app/showcase/game_showcases.h"
 #include "app/showcase/strategy_a_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
+#include "app/showcase/strategy_d_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
@@ -45,6 +46,7 @@ Showcases AllShowcases() {
     AddCommonShowcases(all);
     AddStrategyAShowcases(all);
     AddStrategyBShowcases(all);
+    AddStrategyDShowcases(all);
     AddAdvertShowcases(all);
 
     const engine::TempDir dataDir;

@@ -50,6 +50,7 @@ ChancePrize AcceptDraw(const GCCashDraw& reply) {
 
 ChancePrize AcceptDraw(const GCRed4TurnTable& reply) {
     account().canUseTenSignTurntable = reply.canUseTenSignTurntable;
+    account().RefreshRed4SignRedPoint();
     if (WindowBase* signWindow = UI().GetUI("Red4SignWindow")) signWindow->RefreshData();
 
     auto message = std::make_shared<Message>(CashHeadline(reply.bonusNum), "确认");

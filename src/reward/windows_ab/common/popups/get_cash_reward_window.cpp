@@ -4,6 +4,7 @@
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/popups/message_windows.h"
+#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/pulse.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
@@ -111,12 +112,7 @@ void Red2GetCashRewardWindow::ReceiveDoubleReward(Weak<Red2GetCashRewardWindow> 
                                                   const GCDoubleReward& reply) {
     // An open window refreshes the bars with its closing flight; after that they have to be told.
     const bool isOpen = window && !window->IsClosed();
-    account().SetCurrentMoney(reply.currentMoney, !isOpen);
-    account().SetCurrentGold(reply.currentGold, !isOpen);
-    if (reply.exp > 0) {
-        account().welfareLevel = reply.welfareLevel;
-        account().SetWelfareExp(reply.welfareExp, true);
-    }
+    CreditDoubleReward(reply, !isOpen);
     if (isOpen) window->CloseDoubled(reply);
     UI().OpenUI<Red2GetADRewardWindow>(
         std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, DoubledMessage(reply), ""));

@@ -4,10 +4,10 @@
 
 namespace reward {
 
-void SendClaim(int kind, int id, Callback<const GCRed2GetTaskReward&> onReply) {
+CGRed2GetTaskReward::Ptr SendClaim(int kind, int id, Callback<const GCRed2GetTaskReward&> onReply) {
     static engine::PerRun<std::map<int, Callback<const GCRed2GetTaskReward&>>> handlers;
     (*handlers)[kind] = std::move(onReply);
-    CGRed2GetTaskReward::Send(kind, id)->AddMessageEvent(
+    return CGRed2GetTaskReward::Send(kind, id)->AddMessageEvent(
         [](const GCRed2GetTaskReward& reply) { (*handlers)[CGRed2GetTaskReward::Of(reply).type](reply); });
 }
 

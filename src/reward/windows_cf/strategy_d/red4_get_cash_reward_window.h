@@ -1,0 +1,39 @@
+#pragma once
+
+// Strategy D's reward window. A reward that may be multiplied holds the window open for two seconds; closing
+// without the video counts towards an interstitial.
+
+#include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/guide_hand.h"
+#include "reward/windows_ab/common/shared/window_adverts.h"
+
+namespace reward {
+
+struct GCDoubleReward;
+
+struct Red4GetCashRewardWindowCtrl : UICtrlBase {
+    Text *redMoneyText = nullptr, *closeDesc = nullptr, *doubleDesc = nullptr, *balanceText = nullptr;
+    Button *closeBtn = nullptr, *doubleBtn = nullptr;
+    Red3GuideHand* guideHand = nullptr;
+    BIND_FIELDS(UICtrlBase, redMoneyText, closeBtn, closeDesc, doubleBtn, doubleDesc, balanceText, guideHand)
+};
+
+class Red4GetCashRewardWindow : public Window<Red4GetCashRewardWindowCtrl, Red2GetCashRewardParams> {
+public:
+    void OnLoadSuccess() override;
+    void OnClose() override;
+    void CloseWindow();
+
+private:
+    Routine startCount();
+    void OnCloseClick();
+    void OnMultiplyClick();
+    static void ReceiveDoubleReward(Weak<Red4GetCashRewardWindow> window, double money,
+                                    const GCDoubleReward& reply);
+
+    BannerPause banner_;
+    bool isStartCount = false;
+    bool isWaitingForReply_ = false;
+};
+
+}  // namespace reward

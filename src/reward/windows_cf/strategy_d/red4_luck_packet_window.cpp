@@ -1,0 +1,63 @@
+#include "reward/windows_cf/strategy_d/red4_luck_packet_window.h"
+
+#include "reward/core/core.h"
+#include "reward/windows_ab/common/shared/window_adverts.h"
+#include "reward/windows_cf/strategy_d/red4_get_cash_reward_window.h"
+
+namespace reward {
+namespace {
+
+constexpr float kCloseDelaySeconds = 2;
+
+}  // namespace
+
+void Red4LuckPacketWindow::OnLoadSuccess() {
+    WindowBase::OnLoadSuccess();
+    HideNativeAdvert();
+    red4LuckPacketParams = std::dynamic_pointer_cast<Red4LuckPacketParams>(mOpenParam);
+    ctrl().openBtn->OnClick(*this, &Red4LuckPacketWindow::OpenPacket);
+    ctrl().closeBtn->OnClick(*this, &Red4LuckPacketWindow::CloseWindow);
+    ctrl().closeBtn->node().SetActive(false);
+    tween::Delay(*this, kCloseDelaySeconds, [this] {
+        ctrl().closeBtn->node().SetActive(true);
+    }).IgnoreTimeScale();
+}
+
+void Red4LuckPacketWindow::OnClose() {
+    WindowBase::OnClose();
+    if (red4LuckPacketParams && red4LuckPacketParams->CloseAction) red4LuckPacketParams->CloseAction();
+}
+
+void Red4LuckPacketWindow::OpenPacket() {
+    if (isHaveOpen || isHaveSend || !red4LuckPacketParams) return;
+    const auto send = [window = Weak(*this), pass = red4LuckPacketParams](const ads::AdInfo&) {
+        SendGamePass(window, *pass);
+    };
+    isHaveOpen = RedPacketGlobalConfig::ShowRewardAD("", send, true, true);
+}
+
+void Red4LuckPacketWindow::SendGamePass(Weak<Red4LuckPacketWindow> window, const Red4LuckPacketParams& pass) {
+    if (window) window->isHaveSend = true;
+    CGGamePass::Send(pass.maxPassId, pass.playerLevel, CGGamePass::kLuckyPacketPass)
+        ->AddMessageEvent([window](const GCGamePass& reply) { ReceiveGamePass(window, reply); })
+        ->AddErrorAction([window, failAction = pass.FailAction] {
+            if (window) window->isHaveOpen = window->isHaveSend = false;
+            if (failAction) failAction();
+        });
+}
+
+void Red4LuckPacketWindow::ReceiveGamePass(Weak<Red4LuckPacketWindow> window, const GCGamePass& reply) {
+    if (window) window->Close();
+    if (reply.needCaptcha) CGRed6CaptchaCheck::OpenVerifyCodeView();
+    if (reply.result == GCGamePass::kIgnored) return;
+    if (reply.indulgeState) return RedPacketGlobalConfig::HandleFangChenMi();
+
+    controller().RefreshGameInfo(reply);
+    RedPacketGlobalConfig::OnGamePassOpen(reply.isSuccessPass());
+    if (reply.redMoney > 0) {
+        UI().OpenUI<Red4GetCashRewardWindow>(std::make_shared<Red2GetCashRewardParams>(
+            reply.GetRewardNum(), reply.bonusType, DoubleRewardType::None));
+    }
+}
+
+}  // namespace reward
