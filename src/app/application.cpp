@@ -15,6 +15,7 @@
 #include "reward/windows_ab/strategy_a/register.h"
 #include "reward/windows_ab/strategy_b/register.h"
 #include "reward/windows_cf/strategy_d/register.h"
+#include "reward/windows_cf/strategy_f/register.h"
 #include "services/services.h"
 
 namespace app {
@@ -41,6 +42,7 @@ Application::Application(Options options)
     reward::RegisterStrategyA();
     reward::RegisterStrategyB();
     reward::RegisterStrategyD();
+    reward::RegisterStrategyF();
     game::RegisterGame();
 }
 

@@ -9,6 +9,7 @@
 #include "app/showcase/strategy_a_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
 #include "app/showcase/strategy_d_showcases.h"
+#include "app/showcase/strategy_f_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
@@ -43,6 +44,7 @@ void ClosePopUps(Driver& driver) {
 Showcases AllShowcases() {
     Showcases all;
     AddGameShowcases(all);
+    AddStrategyFShowcases(all);
     AddCommonShowcases(all);
     AddStrategyAShowcases(all);
     AddStrategyBShowcases(all);

@@ -5,9 +5,11 @@
 
 #include "framework/singletons/singletons.h"
 #include "game/data/game_config_data.h"
-#include "game/data/local_time.h"
+#include "framework/util/local_time.h"
 
 namespace game {
+
+using framework::DateOf, framework::FormatTime, framework::LocalNow, framework::LocalTime, framework::ParseTime, framework::TimeOfDay;
 
 // The steps of the novice guide that are stored.
 inline constexpr int kLastGuideStep = 2;

@@ -4,6 +4,7 @@
 
 #include "engine/io/prefs.h"
 #include "reward/core/core.h"
+#include "reward/core/net/red6_messages.h"
 #include "reward/core/net/red5_messages.h"
 #include "reward/core/services/red_point.h"
 #include "reward/core/window_hooks.h"
@@ -107,8 +108,8 @@ void GlobalRedPacketManager::ReceiveGamePass(const GCGamePass& reply) {
     OpenPassReward(reply);
     GamePassCountChangeEvent->BroadCastEvent();
     if (IsStrategy("F") && reply.result == GCGamePass::kPassed) {
-        UI().OpenUI("Red6RequestRedPacketWindow",
-                    std::make_shared<Red6RequestRedPacketParameter>(Red6DividentType::Level, 0));
+        OpenPacketWindow("Red6RequestRedPacketWindow", Red6DividentType::Level,
+                         std::make_shared<Red6RequestRedPacketParameter>(Red6DividentType::Level, 0));
         Hooks().addBubble();
     }
 }

@@ -8,7 +8,7 @@ namespace reward {
 namespace {
 
 void OpenReceipt(int tickets, Red6DividentType type) {
-    UI().OpenUI("Red6ReceiveRedPacketWindow", std::make_shared<Red6ReceiveRedPacketParams>(tickets, type));
+    OpenPacketWindow("Red6ReceiveRedPacketWindow", type, std::make_shared<Red6ReceiveRedPacketParams>(tickets, type));
 }
 
 void ShowNotices(const GCRed6RequestRed& reply) {
@@ -31,6 +31,11 @@ void UpdateSourceFeature(const GCRed6RequestRed& reply) {
 }
 
 }  // namespace
+
+void OpenPacketWindow(const std::string& className, Red6DividentType kind, OpenParam record) {
+    const bool isShown = !UI().GetUI(className) && UI().OpenUI(className, std::move(record));
+    if (!isShown && kind == Red6DividentType::Level) RedPacketFEvent::GamePassRedPacketOver->BroadCastEvent();
+}
 
 CGRed6AddCashNum::Ptr CGRed6AddCashNum::SendStaticMsg() {
     return Send()->AddMessageEvent(&GCRed6AddCashNum::ReceiveMsg);

@@ -4,8 +4,13 @@
 
 #include "reward/core/enums.h"
 #include "reward/core/net/cg_base.h"
+#include "reward/core/prelude.h"
 
 namespace reward {
+
+// Opens a packet's offer or receipt. A window that is open already keeps its own packet; a level packet dropped
+// that way still counts as over, or the host would never report a pass again.
+void OpenPacketWindow(const std::string& className, Red6DividentType kind, OpenParam record);
 
 struct GCRed6AddCashNum : GCBase {
     static inline Kept<GCRed6AddCashNum> Instance;

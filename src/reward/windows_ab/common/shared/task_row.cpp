@@ -8,7 +8,6 @@ namespace reward {
 namespace {
 
 constexpr int kCountedGoal = 4;  // the targetType whose missing count is worth a hint
-constexpr double kGrandPrize = -1;
 
 void OnReceiveGetTaskReward(const GCRed2GetTaskReward& reply, const std::string& welfareWindow) {
     reply.HandleResult();

@@ -23,6 +23,8 @@ public:
     void RefreshTemplate();
 
 protected:
+    static constexpr double kGrandPrize = -1;  // of bonusNum
+
     // The amount, without welfare points.
     virtual void ShowReward();
     // Asks the server for the reward. The reply is handled even if the row has gone by then.

@@ -1,4 +1,4 @@
-#include "game/data/local_time.h"
+#include "framework/util/local_time.h"
 
 #include <fmt/chrono.h>
 
@@ -6,7 +6,7 @@
 
 #include "engine/runtime.h"
 
-namespace game {
+namespace framework {
 
 using namespace std::chrono;
 
@@ -36,4 +36,4 @@ std::optional<LocalTime> ParseTime(const std::string& text) {
     return time;
 }
 
-}  // namespace game
+}  // namespace framework

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-namespace game {
+namespace framework {
 
 using LocalTime = std::chrono::local_seconds;
 
@@ -18,4 +18,4 @@ std::chrono::seconds TimeOfDay(LocalTime time);
 std::string FormatTime(LocalTime time);
 std::optional<LocalTime> ParseTime(const std::string& text);
 
-}  // namespace game
+}  // namespace framework
