@@ -54,11 +54,12 @@ void AddStrategyFShowcases(Showcases& all) {
     all.push_back({"Red6ReceiveRedPacketWindow", "", [](Driver&) {
                        // No advert is to cover it.
                        desktop::Placeholders().image.ready = false;
-                       UI().OpenUI("Red6ReceiveRedPacketWindow",
-                                   std::make_shared<Red6ReceiveRedPacketParams>(680, Red6DividentType::Level));
+                       UI().OpenUI("Red6ReceiveRedPacketWindow", std::make_shared<Red6ReceiveRedPacketParams>(
+                                                                     680, Red6DividentType::Level));
                    }});
-    all.push_back(WithRecord("Red4SmallGetRewardWindow", "D",
-                             std::make_shared<Red2GetCashRewardParams>(0.15, 0, 20, DoubleRewardType::Achieve)));
+    all.push_back(
+        WithRecord("Red4SmallGetRewardWindow", "D",
+                   std::make_shared<Red2GetCashRewardParams>(0.15, 0, 20, DoubleRewardType::Achieve)));
     all.push_back({"Red6WheelWindow-spinning", "F", [](Driver& driver) {
                        driver.Tap("Red6WheelIcon");
                        driver.Wait(0.5);

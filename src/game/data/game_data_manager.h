@@ -4,12 +4,13 @@
 // are no change events, so whoever changes a counter also asks ViewManager to show it.
 
 #include "framework/singletons/singletons.h"
-#include "game/data/game_config_data.h"
 #include "framework/util/local_time.h"
+#include "game/data/game_config_data.h"
 
 namespace game {
 
-using framework::DateOf, framework::FormatTime, framework::LocalNow, framework::LocalTime, framework::ParseTime, framework::TimeOfDay;
+using framework::DateOf, framework::FormatTime, framework::LocalNow, framework::LocalTime,
+    framework::ParseTime, framework::TimeOfDay;
 
 // The steps of the novice guide that are stored.
 inline constexpr int kLastGuideStep = 2;

@@ -19,10 +19,12 @@ TEST_F(FeatureTest, EntriesThatAreSwitchedOffOrHaveNoTableStayAway) {
     options.configPatch = R"({"redPacketConfig": {"red6_isOpenWheel": false, "red6_isOpenBubble": false,
                                                   "forceCloseModel": ["Red6PiggyBankIcon"]}})";
     Prepare();
-    sandbox().PatchTable("strategy_f", R"({"pages": {"clockInPage": []}, "register": {"subModuleList": ["dakaModule"]}})");
+    sandbox().PatchTable("strategy_f",
+                         R"({"pages": {"clockInPage": []}, "register": {"subModuleList": ["dakaModule"]}})");
     Launch();
     drive().Until("Red6TaskIcon");
-    for (const char* icon : {"Red6WheelIcon", "Red6BubbleRed", "Red6PiggyBankIcon", "Red6DakaIcon", "Red6SignIcon"})
+    for (const char* icon :
+         {"Red6WheelIcon", "Red6BubbleRed", "Red6PiggyBankIcon", "Red6DakaIcon", "Red6SignIcon"})
         EXPECT_FALSE(drive().IsVisible(icon)) << icon;
 }
 
@@ -72,7 +74,8 @@ TEST_F(FeatureTest, CheckInRowsOutliveTheirTableAndTheFlightWaitsForTheWindow) {
     EXPECT_EQ(drive().Text(row(2, "progressValue")), "2/3");
     EXPECT_EQ(drive().Text(row(2, "cashNum")), "0.30元");
 
-    sandbox().PatchTable("strategy_f", R"({"pages": {"clockInPage": [{"id": 2, "needClockInNum": 0, "redTickets": 2000}]}})");
+    sandbox().PatchTable(
+        "strategy_f", R"({"pages": {"clockInPage": [{"id": 2, "needClockInNum": 0, "redTickets": 2000}]}})");
     drive().Wait(5);
     LogInAgain();
     Press(row(1, "getRewardBtn"));
@@ -88,7 +91,8 @@ TEST_F(FeatureTest, CheckInRowsOutliveTheirTableAndTheFlightWaitsForTheWindow) {
 TEST_F(FeatureTest, SigningInTicksTheDayOnlyOnceItsPacketIsPaid) {
     const auto ticks = [this] {
         int count = 0;
-        for (int day = 0; day < 7; ++day) count += drive().IsVisible(fmt::format("Red6SignWindow/itemList/haveSignImg[{}]", day));
+        for (int day = 0; day < 7; ++day)
+            count += drive().IsVisible(fmt::format("Red6SignWindow/itemList/haveSignImg[{}]", day));
         return count;
     };
     Start(R"({"totalSignCount": 3})");
@@ -125,7 +129,9 @@ TEST_F(FeatureTest, PassRewardWindowTakesTheBannerWithIt) {
 }
 
 TEST_F(FeatureTest, TaskWindowComesBackOnlyWhenItsPacketIsDeclined) {
-    const auto waiting = [] { return reward::Red2RedPoint::GetRedPointTypeNum(reward::Red2RedPointType::AllTask); };
+    const auto waiting = [] {
+        return reward::Red2RedPoint::GetRedPointTypeNum(reward::Red2RedPointType::AllTask);
+    };
     Start(R"({"totalRedCount": 1})");
     Press("Red6TaskIcon");
     EXPECT_EQ(drive().Text("Red4SmallTaskWindow/task1List/rewardText"), "红包奖励");
@@ -162,8 +168,7 @@ TEST_F(FeatureTest, TaskOfStrategyDPaysDirectlyAndCanBeDoubled) {
     Press("Red4SmallGetRewardWindow/getBtn");
     drive().Until("Red4SmallGetRewardWindow/closeBtn");
     Press("Red4SmallGetRewardWindow/getBtn");
-    EXPECT_THAT(drive().Text("Red2GetADRewardWindow/desc"),
-                testing::AllOf(testing::StartsWith("获得翻倍奖励 " + yuan + " "), testing::EndsWith("点福利值")));
+    EXPECT_EQ(drive().Text("Red2GetADRewardWindow/desc"), "获得翻倍奖励 " + yuan);
     EXPECT_FALSE(IsOpen("Red4SmallGetRewardWindow"));
     EXPECT_EQ(sandbox().balance(), before + 2 * paid);
     EXPECT_EQ(std::llround(reward::account().currentMoney * 10000), sandbox().balance());
@@ -206,7 +211,8 @@ TEST_F(AccountWindowsTest, CancellationNeedsConsentAndSurvivesARefusalOrAFailure
     EXPECT_EQ(Sent("log/out"), 0u);
 
     Press("Red3LogoutWindow/agreeToggle");
-    for (const auto& [fault, toast] : {std::pair{&sandbox::Sandbox::Fail, "网络连接失败!"}, {&sandbox::Sandbox::Refuse, "注销失败"}}) {
+    for (const auto& [fault, toast] :
+         {std::pair{&sandbox::Sandbox::Fail, "网络连接失败!"}, {&sandbox::Sandbox::Refuse, "注销失败"}}) {
         drive().Wait(4);
         (sandbox().*fault)("log/out", sandbox::Repeat::Once);
         Press("Red3LogoutWindow/confirmBtn");
@@ -301,7 +307,8 @@ protected:
 
 TEST_P(EntriesLayout, NoEntryCoversTheBoardAButtonATextOrTheBanner) {
     options.runtime.screenSize = GetParam();
-    Start(R"({"extraTicket": 123456, "cumulateClockInCount": 1, "totalRedCount": 5, "hadPassForIncreaseCash": 10})");
+    Start(
+        R"({"extraTicket": 123456, "cumulateClockInCount": 1, "totalRedCount": 5, "hadPassForIncreaseCash": 10})");
     drive().Until("BannerPlaceholder");
     ExpectEntriesClear();
     Play();
@@ -309,7 +316,8 @@ TEST_P(EntriesLayout, NoEntryCoversTheBoardAButtonATextOrTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StrategyF, EntriesLayout,
-                         testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2340), glm::ivec2(1536, 2048)),
+                         testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2340),
+                                         glm::ivec2(1536, 2048)),
                          [](const auto& info) { return fmt::format("{}x{}", info.param.x, info.param.y); });
 
 }  // namespace

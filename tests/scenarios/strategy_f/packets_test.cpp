@@ -197,8 +197,11 @@ protected:
 };
 
 TEST_F(Red6WheelTest, StopsOnThePrizeOfTheServerAndComesBackAfterTheReceipt) {
-    for (const auto& [level, prize] : {std::pair{3, "大量红包"}, {2, "中量红包"}, {1, "少量红包"}, {99, "少量红包"}}) {
-        sandbox().Reply("ad/divident", fmt::format(R"({{"dividentType": 6, "rewardLevel": {0}, "surplusTurntableNum": {0}}})", level));
+    for (const auto& [level, prize] :
+         {std::pair{3, "大量红包"}, {2, "中量红包"}, {1, "少量红包"}, {99, "少量红包"}}) {
+        sandbox().Reply(
+            "ad/divident",
+            fmt::format(R"({{"dividentType": 6, "rewardLevel": {0}, "surplusTurntableNum": {0}}})", level));
         Turn();
         Press("Red6WheelWindow/startBtn");
         EXPECT_FALSE(IsAdvertUp(drive())) << "a press during the spin";

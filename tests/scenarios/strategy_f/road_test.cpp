@@ -22,7 +22,8 @@ protected:
         WatchAdvert(drive());
 
         drive().Until(kReceipt);
-        EXPECT_EQ(drive().Text(kReceipt + "/rewardDesc"), fmt::format("红包券x{}", sandbox().balance() - before));
+        EXPECT_EQ(drive().Text(kReceipt + "/rewardDesc"),
+                  fmt::format("红包券x{}", sandbox().balance() - before));
         WatchAdvert(drive());
         EXPECT_EQ(drive().Text("Red2CashTopPlane/moneyText"), barBefore) << "the tickets have not flown yet";
         TakeReceipt();

@@ -54,7 +54,9 @@ protected:
 
     bool IsOpen(const std::string& window) { return framework::UI().GetUI(window) != nullptr; }
     std::string Toast() { return drive().Text("RedPacketTipsManager/_tips"); }
-    engine::Json OnServer(const std::string& field) { return engine::Json::Parse(sandbox().account())[field]; }
+    engine::Json OnServer(const std::string& field) {
+        return engine::Json::Parse(sandbox().account())[field];
+    }
     size_t Sent(std::string_view path) { return sandbox().requests(path).size(); }
     int Shown(const std::string& position) {
         return static_cast<int>(std::ranges::count(desktop::Placeholders().shownPositions, position));
@@ -66,8 +68,9 @@ protected:
         if (std::abs(std::llround(std::stod(shown) * 10000) - sandbox().balance()) <= 5 &&
             reward::account().currentTicket == sandbox().balance())
             return testing::AssertionSuccess();
-        return testing::AssertionFailure() << "the bar shows " << shown << " and the account holds "
-                                           << reward::account().currentTicket << " of " << sandbox().balance();
+        return testing::AssertionFailure()
+               << "the bar shows " << shown << " and the account holds " << reward::account().currentTicket
+               << " of " << sandbox().balance();
     }
 };
 

@@ -4,8 +4,8 @@
 
 #include "engine/io/prefs.h"
 #include "reward/core/core.h"
-#include "reward/core/net/red6_messages.h"
 #include "reward/core/net/red5_messages.h"
+#include "reward/core/net/red6_messages.h"
 #include "reward/core/services/red_point.h"
 #include "reward/core/window_hooks.h"
 

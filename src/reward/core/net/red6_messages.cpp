@@ -8,7 +8,8 @@ namespace reward {
 namespace {
 
 void OpenReceipt(int tickets, Red6DividentType type) {
-    OpenPacketWindow("Red6ReceiveRedPacketWindow", type, std::make_shared<Red6ReceiveRedPacketParams>(tickets, type));
+    OpenPacketWindow("Red6ReceiveRedPacketWindow", type,
+                     std::make_shared<Red6ReceiveRedPacketParams>(tickets, type));
 }
 
 void ShowNotices(const GCRed6RequestRed& reply) {

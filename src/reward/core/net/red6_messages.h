@@ -8,8 +8,8 @@
 
 namespace reward {
 
-// Opens a packet's offer or receipt. A window that is open already keeps its own packet; a level packet dropped
-// that way still counts as over, or the host would never report a pass again.
+// Opens a packet's offer or receipt. A window that is open already keeps its own packet; a level packet
+// dropped that way still counts as over, or the host would never report a pass again.
 void OpenPacketWindow(const std::string& className, Red6DividentType kind, OpenParam record);
 
 struct GCRed6AddCashNum : GCBase {

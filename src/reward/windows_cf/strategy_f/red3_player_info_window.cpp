@@ -26,7 +26,8 @@ void Red3PlayerInfoWindow::OnLoadSuccess() {
     ctrl().aboutUsBtn->OnClick([] { GamePlugin::openWebView(settings()->aboutUsUrl, "关于我们"); });
     ctrl().aboutUsBtn->node().parent()->SetActive(!settings()->aboutUsUrl.empty());
     // The picture is downloaded some time after WeChat has been bound.
-    ctrl().AutoRelease(GlobalRedPacketManager::playerHeadIconChange->Subscribe(*this, &Red3PlayerInfoWindow::RefreshUI));
+    ctrl().AutoRelease(
+        GlobalRedPacketManager::playerHeadIconChange->Subscribe(*this, &Red3PlayerInfoWindow::RefreshUI));
 }
 
 void Red3PlayerInfoWindow::RefreshData() {

@@ -11,8 +11,8 @@ struct Red3PlayerInfoWindowCtrl : UICtrlBase {
     Image* playerIconImg = nullptr;
     Button *xieyiBtn = nullptr, *zhenceBtn = nullptr, *aboutUsBtn = nullptr;
     Button *loginBtn = nullptr, *closeBtn = nullptr, *headIconBtn = nullptr;
-    BIND_FIELDS(UICtrlBase, playerNameText, playerIdText, playerIconImg, xieyiBtn, zhenceBtn, aboutUsBtn, loginBtn,
-                closeBtn, headIconBtn)
+    BIND_FIELDS(UICtrlBase, playerNameText, playerIdText, playerIconImg, xieyiBtn, zhenceBtn, aboutUsBtn,
+                loginBtn, closeBtn, headIconBtn)
 };
 
 class Red3PlayerInfoWindow : public Window<Red3PlayerInfoWindowCtrl> {

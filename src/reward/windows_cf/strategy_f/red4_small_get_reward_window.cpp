@@ -23,7 +23,8 @@ void ReceiveDoubleReward(const Weak<WindowBase>& window, const GCDoubleReward& r
         account().SetWelfareExp(reply.welfareExp, true);
     }
     if (window) window->Close();
-    UI().OpenUI("Red2GetADRewardWindow", std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, message, ""));
+    UI().OpenUI("Red2GetADRewardWindow",
+                std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, message, ""));
 }
 
 }  // namespace
@@ -38,7 +39,9 @@ void Red4SmallGetRewardWindow::OnLoadSuccess() {
     ctrl().getBtn->OnClick(*this, &Red4SmallGetRewardWindow::GetDoubleReward);
     ctrl().closeBtn->OnClick(*this, &WindowBase::Close);
     ctrl().closeBtn->node().SetActive(false);
-    tween::Delay(*this, kCloseDelaySeconds, [this] { ctrl().closeBtn->node().SetActive(true); }).IgnoreTimeScale();
+    tween::Delay(*this, kCloseDelaySeconds, [this] {
+        ctrl().closeBtn->node().SetActive(true);
+    }).IgnoreTimeScale();
 }
 
 void Red4SmallGetRewardWindow::OnClose() {

@@ -16,7 +16,8 @@ protected:
 
 struct Red4SmallTaskWindowCtrl : TaskListCtrl {};
 
-class Red4SmallTaskWindow : public Window<Red4SmallTaskWindowCtrl, UIOpenWindowParameterBase, TaskListWindow> {
+class Red4SmallTaskWindow
+    : public Window<Red4SmallTaskWindowCtrl, UIOpenWindowParameterBase, TaskListWindow> {
 public:
     void OnLoadSuccess() override;
 };

@@ -56,7 +56,8 @@ void Red6BubblePlane::RefreshMainBtnState() {
 }
 
 void Red6BubblePlane::RefreshState() {
-    for (int i = 0; i < std::ssize(red6BubbleReds); ++i) red6BubbleReds[i]->node().SetActive(GetBubbleShowState(i));
+    for (int i = 0; i < std::ssize(red6BubbleReds); ++i)
+        red6BubbleReds[i]->node().SetActive(GetBubbleShowState(i));
 }
 
 void Red6BubblePlane::CloseBubble(int index) {

@@ -30,7 +30,8 @@ void Red6CashTaskWindow::RefreshProgress() {
 }
 
 void Red6CashTaskWindow::OnGetBtnClick() {
-    if (remainCount > 0) return RedPacketGlobalConfig::ShowTips(FormatText(texts().cashTaskWindowTips2, remainCount));
+    if (remainCount > 0)
+        return RedPacketGlobalConfig::ShowTips(FormatText(texts().cashTaskWindowTips2, remainCount));
     CGRed6AddCashNum::SendStaticMsg();
     Close();
 }
@@ -38,7 +39,9 @@ void Red6CashTaskWindow::OnGetBtnClick() {
 void Red6AddCashNumWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
     ctrl().closeBtn->OnClick(*this, [this] {
-        tween::DelayRegardless(ctrl().CloseAnimTime, [] { UI().OpenUI<Red6CashTaskWindow>(); }).IgnoreTimeScale();
+        tween::DelayRegardless(ctrl().CloseAnimTime, [] {
+            UI().OpenUI<Red6CashTaskWindow>();
+        }).IgnoreTimeScale();
         Close();
     });
 }

@@ -11,8 +11,8 @@ struct Red6CashTaskWindowCtrl : Red6WindowCtrl {
     Image* progressImg = nullptr;
     Button* getBtn = nullptr;
     Sprite completeImg, unCompleteImg;
-    BIND_FIELDS(Red6WindowCtrl, rewardDesc, progressDesc, progressValue, getBtnDesc, progressImg, getBtn, completeImg,
-                unCompleteImg)
+    BIND_FIELDS(Red6WindowCtrl, rewardDesc, progressDesc, progressValue, getBtnDesc, progressImg, getBtn,
+                completeImg, unCompleteImg)
 };
 
 class Red6CashTaskWindow : public Window<Red6CashTaskWindowCtrl, UIOpenWindowParameterBase, Red6WindowBase> {

@@ -4,8 +4,8 @@
 
 #include "reward/core/core.h"
 #include "reward/core/net/red6_messages.h"
-#include "reward/windows_ab/common/shared/progress.h"
 #include "reward/core/services/red_packet_utils.h"
+#include "reward/windows_ab/common/shared/progress.h"
 
 namespace reward {
 
@@ -40,7 +40,8 @@ void Red6DakaItem::OnGetBtnClick() {
         ->AddErrorAction(*this, [this] {
             getRewardBtn->SetInteractable(true);
             // The server's refusal brings no toast of its own.
-            if (clockInPageTemplate.State() == ClockInState::Ing) RedPacketGlobalConfig::ShowTips("打卡天数不足");
+            if (clockInPageTemplate.State() == ClockInState::Ing)
+                RedPacketGlobalConfig::ShowTips("打卡天数不足");
         });
 }
 
@@ -49,9 +50,10 @@ void Red6DakaWindow::OnLoadSuccess() {
     ctrl().closeBtn->OnClick(*this, &WindowBase::Close);
     const GCNewLogin& player = account();
     ctrl().dayNum->SetText(std::to_string(player.cumulateClockInCount));
-    ctrl().progress->SetText(player.todayRedCount < player.perClockNeedPass
-                                 ? fmt::format("领取红包{}/{}次", player.todayRedCount, player.perClockNeedPass)
-                                 : "今日已完成,请明日再来");
+    ctrl().progress->SetText(
+        player.todayRedCount < player.perClockNeedPass
+            ? fmt::format("领取红包{}/{}次", player.todayRedCount, player.perClockNeedPass)
+            : "今日已完成,请明日再来");
     InitItem();
 }
 

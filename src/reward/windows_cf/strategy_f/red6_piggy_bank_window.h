@@ -13,7 +13,8 @@ struct Red6PiggyBankWindowCtrl : Red6WindowCtrl {
     BIND_FIELDS(Red6WindowCtrl, moneyNum, desc, getTips, getBtn, collectedTint)
 };
 
-class Red6PiggyBankWindow : public Window<Red6PiggyBankWindowCtrl, UIOpenWindowParameterBase, Red6WindowBase> {
+class Red6PiggyBankWindow
+    : public Window<Red6PiggyBankWindowCtrl, UIOpenWindowParameterBase, Red6WindowBase> {
 public:
     void OnLoadSuccess() override;
     bool isShowBanner() const override { return true; }

@@ -3,10 +3,10 @@
 #include "ads/ad_manager.h"
 #include "reward/core/core.h"
 #include "reward/core/net/red6_messages.h"
-#include "reward/windows_ab/common/shared/window_adverts.h"
-#include "reward/windows_ab/common/shared/advert_pacing.h"
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_point.h"
+#include "reward/windows_ab/common/shared/advert_pacing.h"
+#include "reward/windows_ab/common/shared/window_adverts.h"
 #include "reward/windows_cf/strategy_f/red6_ad_help_window.h"
 #include "reward/windows_cf/strategy_f/red6_daka_window.h"
 #include "reward/windows_cf/strategy_f/red6_wheel_window.h"
@@ -23,7 +23,8 @@ void CountOpening() {
     tween::DelayRegardless(settings()->red6_getPacketImageCPDelay, [] {
         LogInfo("展示获得红包插屏图片");
         auto& adverts = ads::AdManager::Instance();
-        if (adverts.canShowImageInterstitialAd()) adverts.ShowImageInterstitialWithKey({}, "Red6GetRedPacket");
+        if (adverts.canShowImageInterstitialAd())
+            adverts.ShowImageInterstitialWithKey({}, "Red6GetRedPacket");
     }).IgnoreTimeScale();
 }
 

@@ -18,14 +18,21 @@ constexpr float kIconLeadSeconds = 0.1f;  // the icon sets off just before the o
 const char* TitleOf(Red6DividentType kind) {
     switch (kind) {
         case Red6DividentType::Level:
-        case Red6DividentType::LevelLong: return "过关红包";
-        case Red6DividentType::Bubble: return "气泡红包";
+        case Red6DividentType::LevelLong:
+            return "过关红包";
+        case Red6DividentType::Bubble:
+            return "气泡红包";
         case Red6DividentType::Task:
-        case Red6DividentType::Achieve: return "任务红包";
-        case Red6DividentType::Wheel: return "转盘红包";
-        case Red6DividentType::Sign: return "签到红包";
-        case Red6DividentType::ForceAD: return "视频红包";
-        default: return "";
+        case Red6DividentType::Achieve:
+            return "任务红包";
+        case Red6DividentType::Wheel:
+            return "转盘红包";
+        case Red6DividentType::Sign:
+            return "签到红包";
+        case Red6DividentType::ForceAD:
+            return "视频红包";
+        default:
+            return "";
     }
 }
 
@@ -37,7 +44,8 @@ void SetTodayRedPacketOpenCount(int count) {
 // The count lapses a full day after it was last written.
 int TodayRedPacketOpenCount() {
     const framework::LocalTime now = framework::LocalNow();
-    const auto last = framework::ParseTime(Rt().prefs().GetString(kLastOpenTimeKey, framework::FormatTime(now)));
+    const auto last =
+        framework::ParseTime(Rt().prefs().GetString(kLastOpenTimeKey, framework::FormatTime(now)));
     if (!last) {
         LogError(std::string(kLastOpenTimeKey) + " is not a time");
         return 0;

@@ -12,7 +12,8 @@ public:
     Image *haveSignImg = nullptr, *bg = nullptr;
     Sprite noSignSprite, haveSignSprite;
     Color noSignOutline, haveSignOutline;
-    BIND_FIELDS(Component, title, haveSignImg, bg, noSignSprite, haveSignSprite, noSignOutline, haveSignOutline)
+    BIND_FIELDS(Component, title, haveSignImg, bg, noSignSprite, haveSignSprite, noSignOutline,
+                haveSignOutline)
 
     void Init(int position);
 };

@@ -57,7 +57,8 @@ void Red6WheelWindow::OnTurnWheelHandle() {
     if (!RedPacketGlobalConfig::ShowRewardAD(kRed6PacketAdvert, watched, true, false)) isRequest = false;
 }
 
-void Red6WheelWindow::RequestWheel(const Weak<Red6WheelWindow>& window, double price, const std::string& adSourceId) {
+void Red6WheelWindow::RequestWheel(const Weak<Red6WheelWindow>& window, double price,
+                                   const std::string& adSourceId) {
     CGRed6RequestRed::Send(Red6DividentType::Wheel, price, adSourceId, 0)
         ->AddMessageEvent([window](const GCRed6RequestRed& reply) { ReceiveTurn(window, reply); })
         ->AddErrorAction([window] {
@@ -83,7 +84,8 @@ void Red6WheelWindow::StartWheel(const GCRed6RequestRed& reply) {
     isRequest = false;
     const int target = PickCell(reply.rewardLevel);
     LogInfo(std::to_string(target));
-    run_.Start(*this, cells_.size(), target, [this](int lit) { RefreshWheel(lit); }, [this] { GetReward(); });
+    run_.Start(
+        *this, cells_.size(), target, [this](int lit) { RefreshWheel(lit); }, [this] { GetReward(); });
     RefreshRemainCount();
 }
 

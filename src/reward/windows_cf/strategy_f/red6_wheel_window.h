@@ -39,7 +39,8 @@ public:
     void GetReward() { Close(); }
 
 private:
-    static void RequestWheel(const Weak<Red6WheelWindow>& window, double price, const std::string& adSourceId);
+    static void RequestWheel(const Weak<Red6WheelWindow>& window, double price,
+                             const std::string& adSourceId);
     static void ReceiveTurn(const Weak<Red6WheelWindow>& window, const GCRed6RequestRed& reply);
 
     void OnTurnWheelHandle();

@@ -52,7 +52,8 @@ void Red6WindowBase::DelayShow() {
                                              CtrlBase()->ctrlCanvas);
         }
     }
-    if (timer > kCloseDelaySeconds && std::exchange(isHideingDelayButton, false)) delayButton->SetActive(true);
+    if (timer > kCloseDelaySeconds && std::exchange(isHideingDelayButton, false))
+        delayButton->SetActive(true);
 }
 
 }  // namespace reward

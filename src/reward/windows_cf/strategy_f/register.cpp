@@ -24,13 +24,15 @@ namespace reward {
 
 void RegisterStrategyF() {
     framework::RegisterWindows<Red3LogoutWindow, Red3PlayerHeadInfoWindow, Red3PlayerInfoWindow,
-                               Red4SmallGetRewardWindow, Red4SmallTaskWindow, Red6ADHelpWindow, Red6AddCashNumWindow,
-                               Red6CashTaskWindow, Red6DakaWindow, Red6GamePassRewardWindow, Red6PiggyBankWindow,
-                               Red6ReceiveRedPacketWindow, Red6RequestRedPacketWindow, Red6SignWindow, Red6WheelWindow>();
-    engine::RegisterComponents<Red4SmallTaskItem, Red6DakaItem, Red6SignListItem, Red6WheelItem, Red6BubbleRed>();
-    engine::RegisterComponents<Red4TaskModel, Red6BubblePlane, Red6CashTaskIcon, Red6DakaIcon, Red6GamePassRedIcon,
-                               Red6GamePassRewardIcon, Red6MultiRedIcon, Red6PiggyBankIcon, Red6SignIcon,
-                               Red6TaskIcon, Red6WheelIcon>();
+                               Red4SmallGetRewardWindow, Red4SmallTaskWindow, Red6ADHelpWindow,
+                               Red6AddCashNumWindow, Red6CashTaskWindow, Red6DakaWindow,
+                               Red6GamePassRewardWindow, Red6PiggyBankWindow, Red6ReceiveRedPacketWindow,
+                               Red6RequestRedPacketWindow, Red6SignWindow, Red6WheelWindow>();
+    engine::RegisterComponents<Red4SmallTaskItem, Red6DakaItem, Red6SignListItem, Red6WheelItem,
+                               Red6BubbleRed>();
+    engine::RegisterComponents<Red4TaskModel, Red6BubblePlane, Red6CashTaskIcon, Red6DakaIcon,
+                               Red6GamePassRedIcon, Red6GamePassRewardIcon, Red6MultiRedIcon,
+                               Red6PiggyBankIcon, Red6SignIcon, Red6TaskIcon, Red6WheelIcon>();
 }
 
 }  // namespace reward

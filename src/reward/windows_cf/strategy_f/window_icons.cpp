@@ -15,40 +15,62 @@ void WindowIcon::MainBtnClickAction() {
     OpenWindow();
 }
 
-bool Red6TaskIcon::isOpen() const { return settings()->isOpenTask; }
+bool Red6TaskIcon::isOpen() const {
+    return settings()->isOpenTask;
+}
 
-void Red6TaskIcon::OpenWindow() const { UI().OpenUI<Red4SmallTaskWindow>(); }
+void Red6TaskIcon::OpenWindow() const {
+    UI().OpenUI<Red4SmallTaskWindow>();
+}
 
-void Red4TaskModel::OpenWindow() const { RedPacketGlobalConfig::OpenTaskWindow(); }
+void Red4TaskModel::OpenWindow() const {
+    RedPacketGlobalConfig::OpenTaskWindow();
+}
 
-bool Red6WheelIcon::isOpen() const { return settings()->red6_isOpenWheel; }
+bool Red6WheelIcon::isOpen() const {
+    return settings()->red6_isOpenWheel;
+}
 
 void Red6WheelIcon::RefreshOpenState() {
     WindowIcon::RefreshOpenState();
     otherObj->SetActive(mainBtn && mainBtn->node().activeSelf());
 }
 
-void Red6WheelIcon::OpenWindow() const { UI().OpenUI<Red6WheelWindow>(); }
+void Red6WheelIcon::OpenWindow() const {
+    UI().OpenUI<Red6WheelWindow>();
+}
 
 bool Red6DakaIcon::isOpen() const {
     return settings()->red5_isDaKaEnabled && GCRegister::Instance->HasSubModule("dakaModule") &&
            !tables().clockInPage.empty();
 }
 
-void Red6DakaIcon::OpenWindow() const { UI().OpenUI<Red6DakaWindow>(); }
+void Red6DakaIcon::OpenWindow() const {
+    UI().OpenUI<Red6DakaWindow>();
+}
 
 bool Red6SignIcon::isOpen() const {
     return settings()->red2_isOpenSign && GCRegister::Instance->HasSubModule("qiandaoModule");
 }
 
-void Red6SignIcon::OpenWindow() const { UI().OpenUI<Red6SignWindow>(); }
+void Red6SignIcon::OpenWindow() const {
+    UI().OpenUI<Red6SignWindow>();
+}
 
-bool Red6CashTaskIcon::isOpen() const { return settings()->red6_isOpenCashNumAdd; }
+bool Red6CashTaskIcon::isOpen() const {
+    return settings()->red6_isOpenCashNumAdd;
+}
 
-void Red6CashTaskIcon::OpenWindow() const { UI().OpenUI<Red6CashTaskWindow>(); }
+void Red6CashTaskIcon::OpenWindow() const {
+    UI().OpenUI<Red6CashTaskWindow>();
+}
 
-bool Red6GamePassRewardIcon::isOpen() const { return settings()->red6_GamePassRewardIcon; }
+bool Red6GamePassRewardIcon::isOpen() const {
+    return settings()->red6_GamePassRewardIcon;
+}
 
-void Red6GamePassRewardIcon::OpenWindow() const { UI().OpenUI<Red6GamePassRewardWindow>(); }
+void Red6GamePassRewardIcon::OpenWindow() const {
+    UI().OpenUI<Red6GamePassRewardWindow>();
+}
 
 }  // namespace reward
