@@ -16,6 +16,7 @@
 #include "reward/windows_ab/strategy_b/register.h"
 #include "reward/windows_cf/strategy_d/register.h"
 #include "reward/windows_cf/strategy_f/register.h"
+#include "reward/windows_cf/strategy_e/register.h"
 #include "services/services.h"
 
 namespace app {
@@ -43,6 +44,7 @@ Application::Application(Options options)
     reward::RegisterStrategyB();
     reward::RegisterStrategyD();
     reward::RegisterStrategyF();
+    reward::RegisterStrategyE();
     game::RegisterGame();
 }
 

@@ -42,6 +42,17 @@ void RedPaceketExample::Start(const framework::GameConfigRow& row) {
     const std::string entriesPath = "Prefabs/Sample/Entries" + letter;
     if (engine::TemplateExists(entriesPath)) engine::Instantiate(entriesPath, entries);
     controller().Show();
+    if (strategy_ == 'E') StartRoutine(CheckTimedPackets());
+}
+
+// The reward layer only knows when a packet is due; asking is up to its host.
+engine::Routine RedPaceketExample::CheckTimedPackets() {
+    constexpr double kCheckSeconds = 5;
+    for (;;) {
+        co_await engine::Seconds(kCheckSeconds);
+        if (controller().isInitModels && !framework::UI().GetUI("Red5RedPacketWindow"))
+            controller().CheckRedPacket(0);
+    }
 }
 
 void RedPaceketExample::OnFrame() {

@@ -32,6 +32,7 @@ protected:
 private:
     void Start(const framework::GameConfigRow& row);
     void PassLevel();
+    engine::Routine CheckTimedPackets();
 
     char strategy_ = 'F';
 };

@@ -10,6 +10,7 @@
 #include "app/showcase/strategy_b_showcases.h"
 #include "app/showcase/strategy_d_showcases.h"
 #include "app/showcase/strategy_f_showcases.h"
+#include "app/showcase/strategy_e_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
@@ -49,6 +50,7 @@ Showcases AllShowcases() {
     AddStrategyAShowcases(all);
     AddStrategyBShowcases(all);
     AddStrategyDShowcases(all);
+    AddStrategyEShowcases(all);
     AddAdvertShowcases(all);
 
     const engine::TempDir dataDir;

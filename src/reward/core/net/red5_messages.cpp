@@ -14,14 +14,6 @@ std::optional<NewCash1Template> FirstClockedTier() {
     return std::nullopt;
 }
 
-void AnnounceRedPacket() {
-    if (RedPacketGlobalConfig::options().red5AutoOpenPacket) {
-        UI().OpenUI("Red5RedPacketWindow");
-    } else if (auto* tips = RedPacketTipsManager::Instance()) {
-        tips->ShowHaveRedPacketAnim();
-    }
-}
-
 }  // namespace
 
 CGRed5ReceiveRed::Ptr CGRed5ReceiveRed::SendStaticMsg(Callback<> endAction) {
@@ -63,6 +55,14 @@ void CGRed5RedTrigger::ReceiveTriggerMsg(const GCRed5RedTrigger& reply) {
     }
     if (reply.hadRed && !request.isBeforeHaveRed) AnnounceRedPacket();
     request.endAction();
+}
+
+void CGRed5RedTrigger::AnnounceRedPacket() {
+    if (RedPacketGlobalConfig::options().red5AutoOpenPacket) {
+        UI().OpenUI("Red5RedPacketWindow");
+    } else if (auto* tips = RedPacketTipsManager::Instance()) {
+        tips->ShowHaveRedPacketAnim();
+    }
 }
 
 void CGRed5RedTrigger::RefreshClockedCashIdList(const std::string& list) {

@@ -42,6 +42,8 @@ struct CGRed5RedTrigger : Request<CGRed5RedTrigger, GCRed5RedTrigger> {
 
     static Ptr SendStaticMsg(int maxPassId, Callback<> endAction = {});
     static void ReceiveTriggerMsg(const GCRed5RedTrigger& reply);
+    // Opens the waiting packet's window, or flies the packet into its icon, as the host has chosen.
+    static void AnnounceRedPacket();
     static void RefreshClockedCashIdList(const std::string& list);
 
     int maxPassId;
