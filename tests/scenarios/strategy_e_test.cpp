@@ -143,7 +143,8 @@ TEST_F(StrategyETest, ADayOfLevelsChecksInAndItsTierPaysOnce) {
     EXPECT_EQ(Sent("wechat/cash"), 2);
 
     Press("Red5DaKaWindow/closeBtn");
-    EXPECT_EQ(drive().Text("Red5DaKaProgressPlane/progressTips"), "每天通过5关自动打卡，累计打卡2天即可提现(1/2)");
+    EXPECT_EQ(drive().Text("Red5DaKaProgressPlane/progressTips"),
+              "每天通过5关自动打卡，累计打卡2天即可提现(1/2)");
     EXPECT_FALSE(PanelShakes());
 }
 

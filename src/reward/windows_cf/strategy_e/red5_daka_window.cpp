@@ -33,8 +33,8 @@ void Red5DaKaItem::OnCashHandle() {
     } else if (!account().isBindWX()) {
         UI().OpenUI("Red2BindWXWindow");
     } else {
-        CGWechatCash::SendStaticMsg(currCashPage.GetId(),
-                                    [] { GlobalRedPacketManager::DaKaProgressChangeEvent->BroadCastEvent(); });
+        CGWechatCash::SendStaticMsg(
+            currCashPage.GetId(), [] { GlobalRedPacketManager::DaKaProgressChangeEvent->BroadCastEvent(); });
     }
 }
 

@@ -18,7 +18,8 @@ void Red5RedPacketIcon::AwakeAction() {
     getADAnim.AppendInterval(kRestSeconds).SetLoops(Tween::kForever, LoopType::Yoyo).Pause();
 
     GCNewLogin::currMoneyChange->AddEventHandler(*this, &Red5RedPacketIcon::RefreshMoney);
-    GlobalRedPacketManager::RedPacketStateChangeEvent->AddEventHandler(*this, &Red5RedPacketIcon::RefreshState);
+    GlobalRedPacketManager::RedPacketStateChangeEvent->AddEventHandler(*this,
+                                                                       &Red5RedPacketIcon::RefreshState);
     GetADObj->SetActive(false);
     getADBtn->OnClick([] { UI().OpenUI("Red5RedPacketWindow"); });
     getCashBtn->OnClick([] { UI().OpenUI("Red2WithdrawWindow"); });

@@ -1,6 +1,7 @@
 #include "reward/windows_cf/strategy_e/red5_red_packet_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ads/ad_manager.h"
 #include "reward/core/core.h"
@@ -113,11 +114,12 @@ void Red5RedPacketWindow::ShowHaveOpen() {
 
 void Red5RedPacketWindow::ShowNextCashTips(double balance) {
     const auto& tiers = tables().GetCashPage();
-    const auto next =
-        std::ranges::find_if(tiers, [](const auto& tier) { return !account().checkCashIdList(tier.GetId()); });
+    const auto next = std::ranges::find_if(
+        tiers, [](const auto& tier) { return !account().checkCashIdList(tier.GetId()); });
     ctrl().nextCashTips->node().SetActive(next != tiers.end());
     if (next == tiers.end()) return;
-    const double missing = std::max(next->cashAmount - balance, 0.0);
+    // In whole cents, or 0.3 - 0.2 would read "0.10".
+    const double missing = std::round(std::max(next->cashAmount - balance, 0.0) * 100) / 100;
     ctrl().nextCashTips->SetText(FormatText("再赚 {0} 元即可提现", RedPacketUtils::GetMoneySHow2(missing)));
 }
 

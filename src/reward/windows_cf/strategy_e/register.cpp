@@ -15,7 +15,9 @@ void RegisterStrategyE() {
     engine::RegisterComponents<Red5RedPacketIcon, Red5DaKaIcon, Red5DaKaProgressPlane, Red5DaKaItem>();
 
     Hooks().checkTimeCanTrigger = [] { return Red5PacketInfo::Instance().CheckTimeCanTrigger(); };
-    Hooks().setTriggerRed = [](const GCRed5RedTrigger& reply) { Red5PacketInfo::Instance().SetTriggerRed(reply); };
+    Hooks().setTriggerRed = [](const GCRed5RedTrigger& reply) {
+        Red5PacketInfo::Instance().SetTriggerRed(reply);
+    };
     Hooks().setReceiveRed = [](const GCRed5ReceiveRed&) { Red5PacketInfo::Instance().SetReceiveRed(); };
 }
 
