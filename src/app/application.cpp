@@ -15,8 +15,8 @@
 #include "reward/windows_ab/strategy_a/register.h"
 #include "reward/windows_ab/strategy_b/register.h"
 #include "reward/windows_cf/strategy_d/register.h"
-#include "reward/windows_cf/strategy_f/register.h"
 #include "reward/windows_cf/strategy_e/register.h"
+#include "reward/windows_cf/strategy_f/register.h"
 #include "services/services.h"
 
 namespace app {

@@ -9,8 +9,8 @@
 #include "app/showcase/strategy_a_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
 #include "app/showcase/strategy_d_showcases.h"
-#include "app/showcase/strategy_f_showcases.h"
 #include "app/showcase/strategy_e_showcases.h"
+#include "app/showcase/strategy_f_showcases.h"
 #include "engine/io/temp_dir.h"
 #include "framework/ui/game_ui_manager.h"
 
