@@ -14,6 +14,7 @@
 #include "reward/windows_ab/common/register.h"
 #include "reward/windows_ab/strategy_a/register.h"
 #include "reward/windows_ab/strategy_b/register.h"
+#include "reward/windows_cf/strategy_c/register.h"
 #include "reward/windows_cf/strategy_d/register.h"
 #include "reward/windows_cf/strategy_e/register.h"
 #include "reward/windows_cf/strategy_f/register.h"
@@ -42,6 +43,7 @@ Application::Application(Options options)
     reward::RegisterCommonWindows();
     reward::RegisterStrategyA();
     reward::RegisterStrategyB();
+    reward::RegisterStrategyC();
     reward::RegisterStrategyD();
     reward::RegisterStrategyF();
     reward::RegisterStrategyE();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,12 @@ public:
     void onOpen() override;
     bool isOpenNativeAD() override { return true; }
     bool can888Show() override { return true; }
+    void AddProps(int propType, int num) override { props[propType] += num; }
     int GetPlayerLevel() override;
     int GetPlayerPassNum() override;
     std::shared_ptr<const reward::RedPacketConfig> GetRedPacketConfig() override { return config_; }
+
+    std::map<int, int64_t> props;  // won so far, by type
 
 private:
     std::shared_ptr<const reward::RedPacketConfig> config_;

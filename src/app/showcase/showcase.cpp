@@ -8,6 +8,7 @@
 #include "app/showcase/game_showcases.h"
 #include "app/showcase/strategy_a_showcases.h"
 #include "app/showcase/strategy_b_showcases.h"
+#include "app/showcase/strategy_c_showcases.h"
 #include "app/showcase/strategy_d_showcases.h"
 #include "app/showcase/strategy_e_showcases.h"
 #include "app/showcase/strategy_f_showcases.h"
@@ -49,6 +50,7 @@ Showcases AllShowcases() {
     AddCommonShowcases(all);
     AddStrategyAShowcases(all);
     AddStrategyBShowcases(all);
+    AddStrategyCShowcases(all);
     AddStrategyDShowcases(all);
     AddStrategyEShowcases(all);
     AddAdvertShowcases(all);

@@ -73,7 +73,10 @@ void GlobalRedPacketManager::SendGamePass(const CGGamePass::Ptr& request,
                                           Callback<const GCGamePass&> onReceive, Callback<> msgFailAction) {
     request->SendMessage();
     request->AddErrorAction(std::move(msgFailAction))
-        ->AddMessageEvent(*this, [this, onReceive](const GCGamePass& reply) {
+        ->AddMessageEvent(*this, [this, onReceive, level = request->playerLevel](const GCGamePass& reply) {
+            // No reply but the log-in's carries the level, and the 88 wheel unlocks by it.
+            if (reply.result == GCGamePass::kPassed && !reply.indulgeState)
+                account().playerLevel = std::max(account().playerLevel, level);
             ReceiveGamePass(reply);
             onReceive(reply);
         });

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "app/showcase/showcase.h"
+
+namespace app {
+
+void AddStrategyCShowcases(Showcases& all);
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace reward {
+
+void RegisterStrategyC();
+
+}  // namespace reward
