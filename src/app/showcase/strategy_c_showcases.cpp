@@ -56,16 +56,16 @@ void PlaySlotMachine(Driver& driver) {
 }  // namespace
 
 void AddStrategyCShowcases(Showcases& all) {
-    all.insert(all.end(),
-               {{"Red3AutoWindow", "C", EarnChances, 1},
-                {"Red3AutoWindow-new", "C", [](Driver&) {}},
-                {"Red3Get88Window", "C", Press({"Red388IconPlane/mainBtn"})},
-                {"Red3Get100Window", "C", Press({"Red3100IconPlane/mainBtn"})},
-                {"Red3GetTenRewardWindow", "C", Press({"Red388IconPlane/mainBtn", "Red3Get88Window/startBtn"}), 9},
-                {"Red3GetTenRewardWindow-single", "C", DrawOnce, 8},
-                {"Red3TigerWheelWindow-spin", "C", PlaySlotMachine, 2.5},
-                {"Red3GetRedPacketRewardWindow", "C", Press({"Red3AutoWindow/gamePassBtn"}), 3.2},
-                {"Red3GetRedPacketRewardWindow-native", "C", ClaimCountdownPacket, 3.6}});
+    all.insert(all.end(), {{"Red3AutoWindow", "C", EarnChances, 1},
+                           {"Red3AutoWindow-new", "C", [](Driver&) {}},
+                           {"Red3Get88Window", "C", Press({"Red388IconPlane/mainBtn"})},
+                           {"Red3Get100Window", "C", Press({"Red3100IconPlane/mainBtn"})},
+                           {"Red3GetTenRewardWindow", "C",
+                            Press({"Red388IconPlane/mainBtn", "Red3Get88Window/startBtn"}), 9},
+                           {"Red3GetTenRewardWindow-single", "C", DrawOnce, 8},
+                           {"Red3TigerWheelWindow-spin", "C", PlaySlotMachine, 2.5},
+                           {"Red3GetRedPacketRewardWindow", "C", Press({"Red3AutoWindow/gamePassBtn"}), 3.2},
+                           {"Red3GetRedPacketRewardWindow-native", "C", ClaimCountdownPacket, 3.6}});
 }
 
 }  // namespace app

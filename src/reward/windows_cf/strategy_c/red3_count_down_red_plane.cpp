@@ -29,9 +29,9 @@ void OnReceiveMsg(const GCRed3CountRed& reply) {
     account().SetSingleASurplusCount(reply.singleASurplusCount);
     account().SetCurrentMoney(reply.currentMoney, false);
     account().SetDownTimeRed(reply.downTimeRed);
-    UI().OpenUI("Red3GetRedPacketRewardWindow",
-                std::make_shared<Red3GetRedPacketRewardParams>(reply.redMoney, 0, reply.nextMultipleRed, true,
-                                                               DoubleRewardType::CountDownRed, &AnnounceChance));
+    UI().OpenUI("Red3GetRedPacketRewardWindow", std::make_shared<Red3GetRedPacketRewardParams>(
+                                                    reply.redMoney, 0, reply.nextMultipleRed, true,
+                                                    DoubleRewardType::CountDownRed, &AnnounceChance));
 }
 
 }  // namespace

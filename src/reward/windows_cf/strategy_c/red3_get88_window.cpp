@@ -58,7 +58,8 @@ void Red3Get88Window::RefreshRemainCount() {
 }
 
 void Red3Get88Window::OnCashBtnPressed() {
-    if (account().singleACurrentMoney < kGoalYuan) RedPacketGlobalConfig::ShowTips("累计88元现金可直接提现至微信");
+    if (account().singleACurrentMoney < kGoalYuan)
+        RedPacketGlobalConfig::ShowTips("累计88元现金可直接提现至微信");
 }
 
 void Red3Get88Window::GoGetChances() {

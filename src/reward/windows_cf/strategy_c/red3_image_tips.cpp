@@ -17,7 +17,8 @@ bool IsOverlayOpen() {
 bool IsWheelPlayable(Red3ImageTipType type) {
     if (type == Red3ImageTipType::Get88Chance)
         return Config::Red388IsOpen() && !Config::Red388IsLock() && account().singleADrawRemainTime > 0;
-    return Config::Red3100WindowIsOpen() && !Config::Red3100WindowIsLock() && account().singleBDrawRemainTime > 0;
+    return Config::Red3100WindowIsOpen() && !Config::Red3100WindowIsLock() &&
+           account().singleBDrawRemainTime > 0;
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void Red3ImageTipManager::ExecuteDic() {
 }
 
 void Red3ImageTipsItem::OnCreate() {
-    Red3ImageTipManager::Instance().Red3ImageTipsFEvent.AddEventHandler(*this, &Red3ImageTipsItem::ReceiveFEvent);
+    Red3ImageTipManager::Instance().Red3ImageTipsFEvent.AddEventHandler(*this,
+                                                                        &Red3ImageTipsItem::ReceiveFEvent);
     tipsObj->SetActive(false);
 }
 
@@ -56,7 +58,8 @@ void Red3ImageTipsItem::ReceiveFEvent(Red3ImageTipType type, int count) {
 
 void Red3ImageTipsItem::DoAnim() {
     const bool isPacket = _red3ImageTipType == Red3ImageTipType::Get88Chance;
-    desc->SetText((isPacket ? "领取在线红包,抽奖次数+" : "观看广告成功,抽奖次数+") + std::to_string(tipCount));
+    desc->SetText((isPacket ? "领取在线红包,抽奖次数+" : "观看广告成功,抽奖次数+") +
+                  std::to_string(tipCount));
     tipsObj->SetActive(true);
     tipsObj->SetWorldPosition(animStartPos->worldPosition());
 

@@ -56,7 +56,8 @@ void Red3TigerNumRotate::OnFixedStep() {
     if (left <= 0) return Stop();
 
     const float factor = std::max(_animationCurve(currMoveCount / totalMove + kCurveLead), kSlowestFactor);
-    const float step = std::min(left, factor * static_cast<float>(engine::Runtime::kFixedStepSeconds) * moveSpeed);
+    const float step =
+        std::min(left, factor * static_cast<float>(engine::Runtime::kFixedStepSeconds) * moveSpeed);
     currMoveCount = step < left ? currMoveCount + step : totalMove;
     const float longest = kLongestMove * numHeight();
     for (float rest = step; rest > 0; rest -= longest) DoMove(std::min(rest, longest));
@@ -87,7 +88,8 @@ void Red3TigerNumRotate::RefreshCurrItem() {
     });
     if (inWindow == moveChild.end()) return;
     const Red3TigerNumRotateItem* last = std::exchange(currTigerNumRotateItem, *inWindow);
-    if (last && last != *inWindow) RedPacketSoundManager::Instance().PlaySound(RedPacketSoundManager::wheelItem);
+    if (last && last != *inWindow)
+        RedPacketSoundManager::Instance().PlaySound(RedPacketSoundManager::wheelItem);
 }
 
 void Red3TigerNumRotate::RefreshSprite() {

@@ -19,7 +19,8 @@ constexpr int kAdCountDelaySeconds = 1;
 constexpr double kLargestPrizeYuan = 1'000'000;
 
 bool HasHighPricedAdvert() {
-    return ads::AdManager::Instance().canShowHighInterstitialAdPrice(settings()->red3_888InterVideoMinPiece, true);
+    return ads::AdManager::Instance().canShowHighInterstitialAdPrice(settings()->red3_888InterVideoMinPiece,
+                                                                     true);
 }
 
 }  // namespace
@@ -100,7 +101,8 @@ void Red3TigerWheelWindow::Play() {
     ads::AdShowListener listener;
     listener.onCloseListener += [window = Weak(*this)](const std::string&, const ads::AdInfo* ad) {
         if (window) window->RequestMsg();
-        CGADCount::SendStaticMessage(ad ? ad->price : 0, true, kAdCountDelaySeconds, CGADCount::kRewardedVideo);
+        CGADCount::SendStaticMessage(ad ? ad->price : 0, true, kAdCountDelaySeconds,
+                                     CGADCount::kRewardedVideo);
     };
     RedPacketGlobalConfig::ShowInterstitialAD("StartRed3TigerWheel", std::move(listener));
 }

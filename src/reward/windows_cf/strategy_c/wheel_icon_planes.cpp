@@ -36,7 +36,8 @@ void WheelIconPlane::InitMainBtn() {
     if (now.isLock) {
         lockTips->SetText(now.lockText);
         unlockAnimState = UnlockAnim::SeenLocked;
-        if (!std::exchange(isAddCloseAction, true)) UI().AddCloseAction({*this, &WheelIconPlane::ShowUnlockAnim});
+        if (!std::exchange(isAddCloseAction, true))
+            UI().AddCloseAction({*this, &WheelIconPlane::ShowUnlockAnim});
     } else if (unlockAnimState == UnlockAnim::SeenLocked) {
         unlockAnimState = UnlockAnim::Pending;
     }
