@@ -3,6 +3,7 @@
 #include "reward/core/core.h"
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
+#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
 
@@ -12,16 +13,11 @@ namespace {
 constexpr float kCloseDelaySeconds = 2;
 
 void ReceiveDoubleReward(const Weak<WindowBase>& window, const GCDoubleReward& reply) {
-    account().SetCurrentMoney(reply.currentMoney, false);
-    account().SetCurrentGold(reply.currentGold, false);
+    CreditDoubleReward(reply, false);
 
     std::string message = "获得翻倍奖励 +";
     if (reply.GetRewardNum() > 0) message += RewardText(reply.GetRewardNum(), reply.bonusType);
-    if (reply.exp > 0) {
-        message += " " + RedPacketUtils::GetMoneySHow(reply.exp) + "点福利值";
-        account().welfareLevel = reply.welfareLevel;
-        account().SetWelfareExp(reply.welfareExp, true);
-    }
+    if (reply.exp > 0) message += " " + RedPacketUtils::GetMoneySHow(reply.exp) + "点福利值";
     if (window) window->Close();
     UI().OpenUI("Red2GetADRewardWindow",
                 std::make_shared<Red2GetADRewardWindowParameter>(reply.bonusType, message, ""));
@@ -46,7 +42,10 @@ void Red4SmallGetRewardWindow::OnLoadSuccess() {
 
 void Red4SmallGetRewardWindow::OnClose() {
     WindowBase::OnClose();
-    if (params().money > 0) RedPacketRedMoveManager::Instance().AddMoney({}, false);
+    if (params().money > 0) {
+        auto& flights = RedPacketRedMoveManager::Instance();
+        params().bonusType == kGoldBonusType ? flights.AddGold() : flights.AddMoney({}, false);
+    }
     if (const Action action = params().closeAction) action();
 }
 
