@@ -334,6 +334,30 @@ TEST_F(StrategyDTest, TheWheelEntryUnlocksWithOneAnimationAndLeavesWhenItsTimeIs
     EXPECT_FALSE(drive().IsVisible("Red4100Model"));
 }
 
+TEST_F(StrategyDTest, AVideoAnnouncesItsChancesAndTheUnlockedEntryLeadsToTheWheel) {
+    Start(R"({"totalPassCount": 3})");
+    Press(kDailyPacket);
+    Collect();
+    drive().Until("Red4AutoWindow/tip100/tipsObj");
+    EXPECT_EQ(drive().Text("Red4AutoWindow/tip100/desc"), "观看广告成功,抽奖次数+1");
+    EXPECT_FALSE(drive().IsVisible("Red4100Model/unlockMaskObj"));
+
+    Press("Red4100Model/mainBtn");
+    Press("Red3Get100Window/startBtn");
+    drive().Until("Red3GetTenRewardWindow");
+    EXPECT_GT(account().totalUseSingleBCount, 0);
+}
+
+TEST_F(StrategyDTest, ATaskPaysMoneyAndWelfarePoints) {
+    Start(R"({"todayPassCount": 3})");
+    Press("Red4TaskModel/mainBtn");
+    Press("Red4SmallTaskWindow/task2Btn");
+    Press("Red4SmallTaskWindow/task2List/getRewardBtn");
+    Press("Red4SmallGetRewardWindow/closeBtn");
+    EXPECT_EQ(account().welfareExp, 10);
+    ExpectBalance(0.05);
+}
+
 TEST_F(StrategyDTest, TheWithdrawalTipPrefersTheFirstSmallTierWithWithdrawalsLeft) {
     Start();
     struct Case {
