@@ -5,6 +5,7 @@
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/shared/advert_pacing.h"
+#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
 
@@ -93,10 +94,7 @@ void Red3GetRedPacketRewardWindow::ReceiveDoubleReward(Weak<Red3GetRedPacketRewa
     // An open window refreshes the bars with its closing flight; after that they have to be told.
     const bool isOpen = window && !window->IsClosed();
     const double extra = reply.GetRewardNum();
-    if (extra > 0) {
-        account().SetCurrentMoney(reply.currentMoney, !isOpen);
-        account().SetCurrentGold(reply.currentGold, !isOpen);
-    }
+    if (extra > 0) CreditDoubleReward(reply, !isOpen);
     if (isOpen) {
         window->ctrl().moneyNum->SetText("+" + YuanText(window->params().money + extra));
         window->ctrl().doubleBtn->node().SetActive(false);
