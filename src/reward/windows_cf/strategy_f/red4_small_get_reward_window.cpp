@@ -13,7 +13,7 @@ namespace {
 constexpr float kCloseDelaySeconds = 2;
 
 void ReceiveDoubleReward(const Weak<WindowBase>& window, const GCDoubleReward& reply) {
-    CreditDoubleReward(reply, false);
+    CreditDoubleReward(reply, !window);
 
     std::string message = "获得翻倍奖励 +";
     if (reply.GetRewardNum() > 0) message += RewardText(reply.GetRewardNum(), reply.bonusType);
