@@ -1,5 +1,7 @@
 #include "framework/register.h"
 
+#include "framework/scroll/layout_scroll.h"
+#include "framework/scroll/scroll.h"
 #include "framework/ui/example_window.h"
 #include "framework/ui/window_registry.h"
 
@@ -7,7 +9,7 @@ namespace framework {
 
 void RegisterFramework() {
     RegisterWindows<ExampleWindow>();
-    engine::RegisterComponents<UIFrameworkDemoStart>();
+    engine::RegisterComponents<UIFrameworkDemoStart, Scroll, ScrollGridVertical, ScrollGridHorizontal, LayoutScroll>();
 }
 
 }  // namespace framework

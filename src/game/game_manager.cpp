@@ -11,7 +11,6 @@
 namespace game {
 namespace {
 
-constexpr int kFramesPerSecond = 60;
 constexpr int kLastRowKeptByRevive = 3;
 
 }  // namespace

@@ -25,6 +25,8 @@ struct GamePlayListener {
 
 class GameManager : public framework::SimplenessMonoSingle<GameManager> {
 public:
+    static constexpr int kFramesPerSecond = 60;
+
     // Screens.
     void Login(bool isLogin);  // false: no log-in buttons, straight to the loading bar
     void ToLoading();

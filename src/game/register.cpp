@@ -35,7 +35,7 @@ void RegisterGame() {
                        ShowPropAnimItem, ShowPropAnimItem2>();
     RegisterComponents<BackgroundPanel, ButtonPanel, LoginPanel, StartPanel, SettingPanel, GameOverPanel,
                        SoundButtonItem>();
-    RegisterComponents<RankPanel, RankItem, BadgeItem, RankListItem, framework::LayoutScroll>();
+    RegisterComponents<RankPanel, RankItem, BadgeItem, RankListItem>();
     RegisterComponents<DailyRewardWindow, DailyRewardItem, ReviveWindow, NoviceGuideWindow>();
     RegisterComponents<CanvasScaleFix, ShrinkToFit, FloatSize, ImageAnim, ScaleTweener, FpsDisplay,
                        ParticleAutoSort, GuideHandClickEffect>();

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/templates/templates.h"
+#include "framework/register.h"
 #include "framework/scroll/scroll_grid.h"
 #include "support/engine_test.h"
 
@@ -65,11 +66,14 @@ TEST_F(ScrollTest, TheHorizontalGridShowsEveryEntryOfAShortList) {
 }
 
 TEST_F(ScrollTest, AFlingSlowsDownByWholeUnits) {
-    engine::RegisterComponents<Scroll>();
+    RegisterFramework();
     Node& root = engine::InstantiateXml(R"(<Canvas><Scroll name="viewport" bind.viewport="." size="500">
         <Node name="content" size="500 2000"/></Scroll></Canvas>)");
     Scroll& scroll = *root.GetInChildren<Scroll>();
-    scroll.OnPress({.position = {0, 0}});
+    // An earlier tap elsewhere is no part of the drag.
+    scroll.OnPress({.position = {0, -300}});
+    scroll.OnRelease({.position = {0, -300}});
+    scroll.OnBeginDrag({.position = {0, 0}});
     scroll.OnDrag({.position = {0, 10}});
     scroll.OnDrag({.position = {0, 20}});
     scroll.OnEndDrag({.position = {0, 30}});

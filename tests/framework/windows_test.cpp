@@ -26,6 +26,9 @@ struct Scripted : Window<ExampleUICtrl, Script> {
 };
 struct First : Scripted<1> {};
 struct Second : Scripted<2> {};
+struct FailsToClose : Scripted<3> {
+    void OnClose() override { throw std::runtime_error("no table"); }
+};
 struct WithoutTemplate : Window<ExampleUICtrl> {};
 
 OpenParam OnLoad(engine::Action action) {
@@ -135,6 +138,13 @@ TEST_F(WindowsTest, AWindowThatFailsToLoadLeavesNoMaskUp) {
     EXPECT_EQ(UI().OpenUI<First>(OnLoad([] { throw std::runtime_error("no table"); })), nullptr);
     EXPECT_EQ(rt().input().HitTest({5, 5}), nullptr);
     EXPECT_NE(UI().OpenUI<First>(), nullptr);
+}
+
+TEST_F(WindowsTest, AWindowThatFailsToCloseStillGoes) {
+    UI().OpenUI<FailsToClose>();
+    EXPECT_TRUE(UI().CloseUI<FailsToClose>());
+    EXPECT_EQ(UI().GetUI<FailsToClose>(), nullptr);
+    EXPECT_EQ(rt().input().HitTest({5, 5}), nullptr);
 }
 
 }  // namespace

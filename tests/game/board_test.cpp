@@ -140,7 +140,17 @@ TEST_F(BoardTest, TheSaveFileKeepsItsFormat) {
               R"("load":[{"x":0,"y":0,"type":3},{"x":4,"y":0,"type":2}]})");
 }
 
+TEST_F(BoardTest, AGameThatCannotBeSavedIsNotReplacedByTheFile) {
+    std::filesystem::create_directory(saveFile());
+    Fill({{1, 2}});
+    board.Save();
+    board.Load();
+    EXPECT_TRUE(data.IsNewGamePlay());
+    EXPECT_EQ(board.GetRouteLength(0), 2);
+}
+
 TEST_F(BoardTest, AnUndoWithoutItsFileKeepsTheBoard) {
+    data.SetIsNewGamePlay(false);
     Fill({{1, 2}});
     EXPECT_FALSE(board.Back());
     EXPECT_EQ(board.GetRouteLength(0), 2);

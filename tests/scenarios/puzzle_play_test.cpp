@@ -1,3 +1,4 @@
+#include "desktop/toast.h"
 #include "engine/io/audio.h"
 #include "game/play/cube_item.h"
 #include "support/adverts.h"
@@ -64,6 +65,20 @@ TEST_F(PuzzlePlayTest, AChainScoresEachStepPaysFromTheThirdAndSurvivesARelaunch)
     EXPECT_EQ(drive().Text("ButtonPanel/scoreTxt"), std::to_string(4 + 8 + 16 + 32));
     EXPECT_EQ(data().Gold(), 512);
     EXPECT_EQ(data().MergeHighest(), 5);
+}
+
+TEST_F(PuzzlePlayTest, TheRatingIsAskedForAtTheFirst2048AndNeverAgain) {
+    Play({{9}}, 9);
+    Shoot(0);
+    EXPECT_EQ(desktop::Toast::ShownText(), "");
+    Start();
+    Play({{10}}, 10);
+    Shoot(0);
+    EXPECT_THAT(desktop::Toast::ShownText(), testing::HasSubstr("评分"));
+
+    Resume();
+    Shoot(4);
+    EXPECT_EQ(desktop::Toast::ShownText(), "");
 }
 
 TEST_F(PuzzlePlayTest, HugeBlocksSaturateTheScore) {

@@ -1,3 +1,4 @@
+#include "desktop/phone.h"
 #include "engine/io/prefs.h"
 #include "game/reward_host/red_auto_window_ctl.h"
 #include "reward/core/core.h"
@@ -77,6 +78,36 @@ TEST_F(RewardHostTest, ThePuzzlePlaysWithoutRewardSettingsOrServerAddress) {
         EXPECT_FALSE(reward::controller().isLoginSuccess) << patch;
         EXPECT_EQ(Reports(), 0) << patch;
     }
+}
+
+TEST_F(RewardHostTest, WithRewardsOffAnAuthorisationIsTheWholeLogIn) {
+    options.configPatch = R"({"redPacketConfig": {"isOpenRedEnvelope": false}})";
+    for (const char* button : {"LoginPanel/wcLogin", "LoginPanel/apLogin"}) {
+        rt().prefs().SetInt("agree__with_protocol_key", 0);
+        Start();
+        desktop::Phone::Instance().settings.apple = desktop::Answer::Succeed;
+        game::GameManager::Instance()->Login(true);
+        drive().Wait(2);
+        ASSERT_FALSE(drive().IsVisible("StartPanel"));
+        drive().Tap(button);
+        drive().Wait(3);
+        EXPECT_TRUE(drive().IsVisible("StartPanel")) << button;
+    }
+}
+
+TEST_F(RewardHostTest, TheLayerHearsOnceOfEachAdvertAndOfARewardedOnesPrice) {
+    std::vector<std::pair<std::string, bool>> closes;
+    ads::AdShowListener listener;
+    listener.onCloseListener += [&](const std::string& position, const ads::AdInfo* ad) {
+        closes.emplace_back(position, ad && ad->price > 0);
+    };
+    drive().Wait(5);
+    ASSERT_TRUE(reward::host().ShowRewardAD("Wheel", listener, true));
+    EXPECT_THAT(closes, testing::IsEmpty());
+    support::WatchAdvert(drive());
+    ASSERT_TRUE(reward::host().ShowInterstitialAD("Close", listener));
+    support::WatchAdvert(drive());
+    EXPECT_THAT(closes, testing::ElementsAre(testing::Pair("Wheel", true), testing::Pair("Close", false)));
 }
 
 TEST_F(RewardHostTest, TheOverlayFollowsTheScreens) {

@@ -45,6 +45,11 @@ void Scroll::OnPress(const engine::PointerEvent& event) {
     pointerY_ = event.position.y;
 }
 
+// A press that never moved has no end of drag, and the next drag must not measure from it.
+void Scroll::OnRelease(const engine::PointerEvent&) {
+    if (offsets.empty()) pointerY_.reset();
+}
+
 // A drag that starts on a button inside the content brings no press.
 void Scroll::OnBeginDrag(const engine::PointerEvent& event) {
     if (!pointerY_) OnPress(event);

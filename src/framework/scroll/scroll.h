@@ -19,6 +19,7 @@ public:
 
     bool TakesDrags() const override { return true; }
     void OnPress(const engine::PointerEvent& event) override;
+    void OnRelease(const engine::PointerEvent& event) override;
     void OnBeginDrag(const engine::PointerEvent& event) override;
     void OnDrag(const engine::PointerEvent& event) override;
     void OnEndDrag(const engine::PointerEvent& event) override;

@@ -29,6 +29,12 @@ void RunNewestFirst(std::vector<Listener> listeners, Args&... args) {
         engine::RunGuarded([&] { listener(args...); });
 }
 
+// A window whose own closing fails must still go: its mask would lock the game.
+void RunOnClose(WindowBase& window) {
+    if (!engine::RunGuarded([&] { window.OnClose(); }))
+        engine::RunGuarded([&] { window.WindowBase::OnClose(); });
+}
+
 }  // namespace
 
 void AutoOpenWindow::Add(std::string className, OpenParam param) {
@@ -88,7 +94,7 @@ bool GameUIManager::CloseUI(const std::string& className) {
 
 void GameUIManager::Close(WindowBase& window) {
     if (std::exchange(window.closed_, true)) return;
-    engine::RunGuarded([&] { window.OnClose(); });
+    RunOnClose(window);
     ExecuteAutoOpenWindow();
     RunNewestFirst(closeActions);
     RunNewestFirst(closeActionList, window);
@@ -120,7 +126,7 @@ void GameUIManager::RefreshAllData() {
 
 void GameUIManager::CloseAllUI() {
     for (const auto& window : Windows(mTypeScreens)) {
-        if (!std::exchange(window->closed_, true)) engine::RunGuarded([&] { window->OnClose(); });
+        if (!std::exchange(window->closed_, true)) RunOnClose(*window);
     }
 }
 

@@ -122,9 +122,8 @@ bool EvalUtils::EvalExpression2(const std::string& expression, const Values& val
 bool EvalUtils::EvalExpression(const std::string& expression, const Values& values) {
     Values columns{{"rand", engine::Rt().random().Range(0, 100)}};
     for (const auto& [name, value] : values) {
-        std::visit([&, &key = name](
-                       const auto& given) { engine::LogInfo(fmt::format("key={}, value={}", key, given)); },
-                   value);
+        const std::string text = std::visit([](const auto& given) { return fmt::to_string(given); }, value);
+        engine::LogInfo("key=" + name + ", value=" + text);
         columns[Lower(name)] = value;
     }
     const std::string formula =

@@ -4,15 +4,16 @@
 
 #include <ctime>
 
-#include "engine/runtime.h"
+#include "framework/util/game_utils.h"
 
 namespace framework {
 
 using namespace std::chrono;
 
 LocalTime LocalNow() {
-    const std::time_t utc = engine::Rt().clock().NowMillis() / 1000;
-    return LocalTime(seconds(utc + fmt::localtime(utc).tm_gmtoff));
+    using framework::GameUtils;
+    const framework::DateTime now = GameUtils::ToLocalDateTime(GameUtils::CurrentTimeMillis() / 1000);
+    return LocalTime(floor<seconds>(now.time_since_epoch()));
 }
 
 year_month_day DateOf(LocalTime time) {

@@ -42,8 +42,8 @@ std::optional<GameLoadData> ReadSave(const std::filesystem::path& file) {
     return std::nullopt;
 }
 
-void WriteSave(const GameLoadData& data, const std::filesystem::path& file) {
-    engine::ReplaceFile(file, engine::ToJsonValue(data).DumpIndented());
+bool WriteSave(const GameLoadData& data, const std::filesystem::path& file) {
+    return engine::ReplaceFile(file, engine::ToJsonValue(data).DumpIndented());
 }
 
 }  // namespace game

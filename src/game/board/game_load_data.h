@@ -21,6 +21,7 @@ struct GameLoadData {
 
 // A missing or empty file is an empty record. One that holds no playable board is set aside, and gives none.
 std::optional<GameLoadData> ReadSave(const std::filesystem::path& file);
-void WriteSave(const GameLoadData& data, const std::filesystem::path& file);
+// False when the file could not be written; it then keeps its old content.
+bool WriteSave(const GameLoadData& data, const std::filesystem::path& file);
 
 }  // namespace game

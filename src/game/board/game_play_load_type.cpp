@@ -200,9 +200,9 @@ void GamePlayLoadType::UpdateTempLoad(bool isBack) {
 }
 
 void GamePlayLoadType::Save() {
-    // The file first: were the flag cleared alone, the next start would load the game before this one.
-    WriteSave({_readyType, _beginType, _tempIndex, Entries()}, _savePath);
-    if (data_->IsNewGamePlay()) data_->SetIsNewGamePlay(false);
+    // Were the flag cleared without the file, the next load would bring back the game before this one.
+    const bool written = WriteSave({_readyType, _beginType, _tempIndex, Entries()}, _savePath);
+    if (written && data_->IsNewGamePlay()) data_->SetIsNewGamePlay(false);
 }
 
 void GamePlayLoadType::Load() {
@@ -220,6 +220,8 @@ void GamePlayLoadType::Load() {
 }
 
 bool GamePlayLoadType::Back() {
+    // While the flag is set, the file belongs to an earlier game.
+    if (data_->IsNewGamePlay()) return false;
     auto record = ReadSave(_savePath);
     // A shot leaves at least one block, so an empty board means that the file was lost.
     if (!record || record->load.empty() || record->beginType < 0) return false;

@@ -86,11 +86,10 @@ void GamePanel::LoadGame(const GameLoadData& data) {
     Recycle(gplt.Blocks());
     gplt.RemoteAll();
     for (const Index& cell : data.load) {
-        CubeItem& block = pool->DeCube();
-        gplt.Add(cell.x, block);
+        gplt.Add(cell.x, pool->DeCube());
         gplt.SetType(cell);
-        block.Show(CellPosition(cell.x, cell.y));
     }
+    UpdatePos(gplt.Blocks());
     _loadType = data.readyType;
     SetBackBtnStatus(!data.beginLoad.empty());
 }
@@ -179,7 +178,7 @@ void GamePanel::SimulateShoot(int routeId, bool isAnim, int type) {
         return UpdateShowCubes(type);
     }
     CubeItem& block = Launch(routeId);
-    block.Show(CellPosition(routeId, block.index.y));
+    UpdatePos({&block});
     UpdateShowCubes(type);
     Land(block);
 }
@@ -224,6 +223,10 @@ Vec2 GamePanel::CellPosition(int x, int y) const {
 // Every block in the model came from the pool.
 CubeItem& GamePanel::ViewOf(Block* block) {
     return static_cast<CubeItem&>(*block);
+}
+
+void GamePanel::UpdatePos(const Blocks& items) {
+    for (Block* block : items) ViewOf(block).Show(CellPosition(block->index.x, block->index.y));
 }
 
 void GamePanel::Recycle(const Blocks& blocks) {

@@ -90,6 +90,8 @@ private:
     void OfferRating();
 
     static CubeItem& ViewOf(Block* block);
+    // Puts the blocks on their recorded cells at once.
+    void UpdatePos(const Blocks& items);
     void Recycle(const Blocks& blocks);
     // Makes the timeline the running motion: it slides the blocks to their cells, then examines them.
     void SlideThenMerge(const Tween& timeline, const Blocks& blocks, float at, float seconds, int frequency);

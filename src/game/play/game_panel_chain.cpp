@@ -1,4 +1,4 @@
-#include "framework/config/config_manager.h"
+#include "framework/config/game_config_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/data/prefs_key.h"
 #include "game/play/game_panel.h"
@@ -106,7 +106,7 @@ void GamePanel::CheckGameOver() {
 
 // Once for each installation.
 void GamePanel::OfferRating() {
-    const auto config = framework::ConfigManager::Instance().GetConfig();
+    const auto config = framework::GameConfigHelper::GetConfig();
     if (!ReadFlag(PrefsKey::ShowCommentKey) || _data->MergeHighest() < config->showComment) return;
     services::GamePlugin::showCommentPrompt();
     WriteFlag(PrefsKey::ShowCommentKey, false);

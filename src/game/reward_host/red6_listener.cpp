@@ -1,7 +1,7 @@
 #include "game/reward_host/red6_listener.h"
 
 #include "engine/io/prefs.h"
-#include "framework/config/config_manager.h"
+#include "framework/config/game_config_helper.h"
 #include "game/data/game_data_manager.h"
 #include "game/game_manager.h"
 #include "game/local_ad_manager.h"
@@ -12,15 +12,13 @@
 
 namespace game {
 
+using framework::GameConfigHelper;
+
 namespace {
 
 constexpr const char* kFirstOpenKey = "First_Red_Open";
 constexpr const char* kOpenCountKey = "Red_Times";
 constexpr const char* kCommentPromptKey = "First_CommentPrompt";
-
-framework::GameConfigRow CurrentRow() {
-    return framework::ConfigManager::Instance().GetConfig();
-}
 
 // True the first time ever that it is asked about the key.
 bool IsFirstTime(const char* key) {
@@ -35,7 +33,7 @@ void OpenEnvelope() {
 
 void OpenEnvelopeAfterAdvert() {
     const int opened = Red6Listener::RedTimeAdd();
-    const int promptAt = CurrentRow()->openCommentPromptPercent;
+    const int promptAt = GameConfigHelper::GetConfig()->openCommentPromptPercent;
     if (promptAt > 0 && opened >= promptAt && IsFirstTime(kCommentPromptKey))
         services::GamePlugin::showCommentPrompt();
     OpenEnvelope();
@@ -64,12 +62,12 @@ bool Red6Listener::ShowInterstitialAD(const std::string& position, ads::AdShowLi
 }
 
 bool Red6Listener::isOpenNativeAD() {
-    const auto row = CurrentRow();
+    const auto row = GameConfigHelper::GetConfig();
     return !row->adConfigs.empty() && row->adConfigs.front().enableNative;
 }
 
 std::shared_ptr<const reward::RedPacketConfig> Red6Listener::GetRedPacketConfig() {
-    const auto row = CurrentRow();
+    const auto row = GameConfigHelper::GetConfig();
     return {row, &row->redPacketConfig};
 }
 

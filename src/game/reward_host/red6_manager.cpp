@@ -1,7 +1,7 @@
 #include "game/reward_host/red6_manager.h"
 
 #include "ads/ad_manager.h"
-#include "framework/config/config_manager.h"
+#include "framework/config/game_config_helper.h"
 #include "game/game_manager.h"
 #include "game/reward_host/red6_listener.h"
 #include "game/reward_host/red_packet_desc.h"
@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr int kFramesPerSecond = 60;
-
 void AdClose() {
     engine::LogInfo("===AdClose===");
 }
@@ -24,7 +22,7 @@ void AdClose() {
 using reward::CGBase, reward::controller;
 
 void Red6Manager::AwakeValidly() {
-    Rt().SetTargetFrameRate(kFramesPerSecond);
+    Rt().SetTargetFrameRate(GameManager::kFramesPerSecond);
     InitRedPacketDesc();
     reward::RedPacketFEvent::GamePassRedPacketOver->AddEventHandler(*this, &Red6Manager::WaitCheckRed);
 }
@@ -37,7 +35,7 @@ void Red6Manager::OnFirstFrame() {
 void Red6Manager::Init() {
     if (isInit) return;
     isInit = true;
-    const auto row = framework::ConfigManager::Instance().GetConfig();
+    const auto row = framework::GameConfigHelper::GetConfig();
     _isShowShow = row->redPacketConfig.isOpenRedEnvelope;
     checkRedTime = row->popInterval;
 

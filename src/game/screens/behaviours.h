@@ -11,7 +11,7 @@ namespace game {
 
 enum class AnimType { None, HuXi };
 
-// Breathes from its first frame on.
+// Breathes from its first frame on, when its type is HuXi.
 class ImageAnim : public Component {
 public:
     BIND_FIELDS(Component, currAnimType, animValue, animDuration)
@@ -20,7 +20,7 @@ protected:
     void OnFirstFrame() override;
 
 private:
-    AnimType currAnimType = AnimType::HuXi;
+    AnimType currAnimType = AnimType::None;
     float animValue = 1.1f;
     float animDuration = 1.2f;
 };
