@@ -9,7 +9,8 @@ namespace framework {
 
 void RegisterFramework() {
     RegisterWindows<ExampleWindow>();
-    engine::RegisterComponents<UIFrameworkDemoStart, Scroll, ScrollGridVertical, ScrollGridHorizontal, LayoutScroll>();
+    engine::RegisterComponents<UIFrameworkDemoStart, Scroll, ScrollGridVertical, ScrollGridHorizontal,
+                               LayoutScroll>();
 }
 
 }  // namespace framework

@@ -11,8 +11,7 @@ namespace framework {
 using namespace std::chrono;
 
 LocalTime LocalNow() {
-    using framework::GameUtils;
-    const framework::DateTime now = GameUtils::ToLocalDateTime(GameUtils::CurrentTimeMillis() / 1000);
+    const DateTime now = GameUtils::ToLocalDateTime(GameUtils::CurrentTimeMillis() / 1000);
     return LocalTime(floor<seconds>(now.time_since_epoch()));
 }
 
