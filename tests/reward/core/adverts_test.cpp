@@ -21,8 +21,9 @@ TEST_F(RewardAdvertsTest, ImageInterstitialWaitsForItsIntervalAndTimeInOneDoesNo
     game->config->showImageCPInterval = 6;
     Start("B");
     const auto showsAdvert = [&] {
-        controller().CheckCPImage("Test");
+        UI().OpenUI("Red2WithdrawWindow");
         drive().Wait(0.6);
+        UI().CloseUI("Red2WithdrawWindow");
         return support::IsAdvertUp(drive());
     };
     drive().Wait(5.5);
@@ -36,11 +37,12 @@ TEST_F(RewardAdvertsTest, ImageInterstitialWaitsForItsIntervalAndTimeInOneDoesNo
 TEST_F(RewardAdvertsTest, VideoOrderedByTheServerDoublesTheReward) {
     Start("B");
     drive().Wait(5);
-    Answer("double/reward", R"({"redMoney": 0.5})");
+    Answer("double/reward", R"({"redMoney": 0.5, "currentMoney": 1.5})");
     controller().ShowAD(1);
     Settle();
     EXPECT_EQ(lastBody("double/reward")["doubleType"].AsInt(), 5);
     EXPECT_EQ(lastParams<Red2GetADRewardWindowParameter>().contentDesc, "获得奖励 +0.50元");
+    EXPECT_EQ(account().currentMoney, 1.5);
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ protected:
                                  "Red6RequestRedPacketWindow",
                                  "Red6ReceiveRedPacketWindow",
                                  "Red6PiggyBankWindow",
+                                 "Red6AddCashNumWindow",
                                  "Red2GetADRewardWindow"}) {
             framework::RegisterWindow(name, &framework::MakeWindow<Spy>);
         }

@@ -3,6 +3,7 @@
 
 #include "ads/ad_manager.h"
 #include "reward/core/core.h"
+#include "reward/core/net/double_reward.h"
 #include "services/bridge/game_plugin.h"
 
 namespace reward {
@@ -19,6 +20,7 @@ constexpr std::string_view kImageAdvertWindows[] = {
 void ShowDoubledReward(const GCDoubleReward& reply) {
     const double amount = reply.GetRewardNum();
     if (amount <= 0) return;
+    CreditDoubleReward(reply, true);
     const std::string text = reply.bonusType == kGoldBonusType
                                  ? "获得奖励 +" + std::to_string(reply.gold) + "金币"
                                  : "获得奖励 +" + FixedNumber(amount, 2) + "元";

@@ -29,10 +29,11 @@ std::optional<NewCash1Template> FirstTier(const Tiers& tiers, Test test) {
 
 }  // namespace
 
-void GCInitModel::VisitJson(engine::JsonFields& jsonField){
+void GCInitModel::VisitJson(engine::JsonFields& jsonField) {
     ENGINE_EACH_FIELD(jsonField, cashDrawPage, newSignPage, newDrawPage, cashPage, clockCashPage, cashChance,
                       singleADraw, singleBDraw, constants, cashConditionDesc, dTurntableTemplate,
-                      sevenDaysSignPage, tenDaysSignPage, welfareConstants, welfareLevelInfo, clockInPage)}
+                      sevenDaysSignPage, tenDaysSignPage, welfareConstants, welfareLevelInfo, clockInPage);
+}
 
 GCInitModel& GCInitModel::gcInitModel() {
     if (!*loaded) controller().SendInitModelMsg();

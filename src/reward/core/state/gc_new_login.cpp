@@ -1,5 +1,7 @@
 #include "reward/core/state/gc_new_login.h"
 
+#include <limits>
+
 #include "reward/core/core.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/core/services/red_point.h"
@@ -70,7 +72,9 @@ void GCNewLogin::SetTotalMoney(double money) {
 
 void GCNewLogin::SetRedPoint(int count) {
     redPoint = count;
-    Red2RedPoint::BroadRedPointEvent(AllTask, count + Red2RedPoint::GetRedPointTypeNum(taskMoment));
+    const int64_t total = int64_t{count} + Red2RedPoint::GetRedPointTypeNum(taskMoment);
+    constexpr int kMost = std::numeric_limits<int>::max();
+    Red2RedPoint::BroadRedPointEvent(AllTask, static_cast<int>(std::min<int64_t>(total, kMost)));
 }
 
 void GCNewLogin::SetTotalPassCount(int count) {

@@ -4,10 +4,10 @@
 
 #include "ads/ad_manager.h"
 #include "reward/core/core.h"
+#include "reward/core/net/double_reward.h"
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/shared/advert_pacing.h"
-#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
 

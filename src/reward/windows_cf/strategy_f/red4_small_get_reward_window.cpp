@@ -1,9 +1,9 @@
 #include "reward/windows_cf/strategy_f/red4_small_get_reward_window.h"
 
 #include "reward/core/core.h"
+#include "reward/core/net/double_reward.h"
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
-#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
 

@@ -1,10 +1,10 @@
 #include "reward/windows_ab/common/popups/get_cash_reward_window.h"
 
 #include "reward/core/core.h"
+#include "reward/core/net/double_reward.h"
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/popups/message_windows.h"
-#include "reward/windows_ab/common/shared/double_reward.h"
 #include "reward/windows_ab/common/shared/pulse.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"

@@ -1,4 +1,4 @@
-#include "reward/windows_ab/common/shared/double_reward.h"
+#include "reward/core/net/double_reward.h"
 
 #include "reward/core/core.h"
 
