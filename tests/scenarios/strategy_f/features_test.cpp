@@ -164,8 +164,12 @@ TEST_F(FeatureTest, TaskOfStrategyDPaysDirectlyAndCanBeDoubled) {
     EXPECT_EQ(drive().Text("Red4SmallGetRewardWindow/redRewardNum"), yuan);
     EXPECT_FALSE(drive().IsVisible("Red4SmallGetRewardWindow/closeBtn"));
 
-    sandbox().Fail("double/reward", sandbox::Repeat::Once);
+    sandbox().Stall("double/reward");
     Press("Red4SmallGetRewardWindow/getBtn");
+    Press("Red4SmallGetRewardWindow/getBtn");
+    sandbox().ClearFaults();
+    drive().Wait(0.5);
+    EXPECT_EQ(Sent("double/reward"), 1u) << "a second video while the first is unanswered would go unpaid";
     drive().Until("Red4SmallGetRewardWindow/closeBtn");
     Press("Red4SmallGetRewardWindow/getBtn");
     EXPECT_EQ(drive().Text("Red2GetADRewardWindow/desc"), "获得翻倍奖励 " + yuan);

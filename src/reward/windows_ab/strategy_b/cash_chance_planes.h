@@ -4,7 +4,7 @@
 
 #include "reward/core/prelude.h"
 #include "reward/core/state/count_data.h"
-#include "reward/windows_ab/strategy_b/entry_shake.h"
+#include "reward/windows_ab/common/shared/entry_shake.h"
 
 namespace reward {
 

@@ -15,8 +15,6 @@ namespace {
 constexpr float kDeclineDelaySeconds = 3, kAdvertDelaySeconds = 0.1f;
 constexpr const char* kNativePosition = "Red3ForceNativeWindow";
 constexpr const char* kInterstitialPosition = "red3_normalCloseCPInterval";
-// Strategy E's packet counts under the same key.
-constexpr PacingCounter kDeclinedInARow("Red3GetRedPacketRewardWindowNormalBtnCount");
 
 }  // namespace
 
@@ -105,11 +103,11 @@ void Red3GetRedPacketRewardWindow::ReceiveDoubleReward(Weak<Red3GetRedPacketRewa
 }
 
 void Red3GetRedPacketRewardWindow::PaceInterstitial() const {
-    isNormalBtnClick ? kDeclinedInARow.Add() : kDeclinedInARow.Reset();
-    if (!kDeclinedInARow.Reached(settings()->red3_normalCloseCPInterval)) return;
+    isNormalBtnClick ? kNormalBtnCount.Add() : kNormalBtnCount.Reset();
+    if (!kNormalBtnCount.Reached(settings()->red3_normalCloseCPInterval)) return;
     LogInfo(kInterstitialPosition);
     ads::AdManager::Instance().ShowInterstitialWithKey({}, kInterstitialPosition);
-    kDeclinedInARow.Reset();
+    kNormalBtnCount.Reset();
 }
 
 void Red3ForceNativeWindow::OnLoadSuccess() {

@@ -4,12 +4,9 @@
 
 #include "ads/ad_manager.h"
 #include "reward/core/core.h"
-#include "reward/core/net/double_reward.h"
 #include "reward/core/services/move_manager.h"
-#include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/shared/advert_pacing.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
-#include "services/bridge/game_plugin.h"
 
 namespace reward {
 namespace {
@@ -23,8 +20,7 @@ std::string MultipliedMessage(double money, const GCDoubleReward& reply) {
         const double total = reply.GetRewardNum() + money;
         message += reply.bonusType == kGoldBonusType ? GoldText(std::trunc(total)) : YuanText(total);
     }
-    if (reply.exp > 0) message += " " + RedPacketUtils::GetMoneySHow(reply.exp) + "点福利值";
-    return message + "</size>";
+    return message + WelfareSuffix(reply) + "</size>";
 }
 
 }  // namespace
@@ -85,30 +81,10 @@ void Red4GetCashRewardWindow::OnCloseClick() {
 }
 
 void Red4GetCashRewardWindow::OnMultiplyClick() {
-    if (isWaitingForReply_) return;
-    services::Red2AndroidUtils::Instace().ShowTips("观看视频即可获得翻倍奖励");
-    const DoubleRewardType type = params().RewardType;
-    const auto request = [window = Weak(*this), type, money = params().money](const ads::AdInfo&) {
-        if (window) window->isWaitingForReply_ = true;
-        ContinuousCloseNum.Reset();
-        CGDoubleReward::Send(type)
-            ->AddMessageEvent([=](const GCDoubleReward& reply) { ReceiveDoubleReward(window, money, reply); })
-            ->AddErrorAction([window] {
-                if (window) window->isWaitingForReply_ = false;
-            });
+    const auto message = [money = params().money](const GCDoubleReward& reply) {
+        return MultipliedMessage(money, reply);
     };
-    RedPacketGlobalConfig::ShowRewardAD(DoubleRewardPosition(type), request, true, true);
-}
-
-void Red4GetCashRewardWindow::ReceiveDoubleReward(Weak<Red4GetCashRewardWindow> window, double money,
-                                                  const GCDoubleReward& reply) {
-    // An open window refreshes the bars with its closing flight; after that they have to be told.
-    const bool isOpen = window && !window->IsClosed();
-    CreditDoubleReward(reply, !isOpen);
-    LogInfo("当前余额" + account().GetCurrentMoney());
-    if (isOpen) window->Close();
-    UI().OpenUI("Red2GetADRewardWindow", std::make_shared<Red2GetADRewardWindowParameter>(
-                                             reply.bonusType, MultipliedMessage(money, reply), ""));
+    offer_.Take(*this, params().RewardType, message, [] { ContinuousCloseNum.Reset(); });
 }
 
 }  // namespace reward

@@ -4,12 +4,11 @@
 // without the video counts towards an interstitial.
 
 #include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/double_offer.h"
 #include "reward/windows_ab/common/shared/guide_hand.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 
 namespace reward {
-
-struct GCDoubleReward;
 
 struct Red4GetCashRewardWindowCtrl : UICtrlBase {
     Text *redMoneyText = nullptr, *closeDesc = nullptr, *doubleDesc = nullptr, *balanceText = nullptr;
@@ -28,12 +27,10 @@ private:
     Routine startCount();
     void OnCloseClick();
     void OnMultiplyClick();
-    static void ReceiveDoubleReward(Weak<Red4GetCashRewardWindow> window, double money,
-                                    const GCDoubleReward& reply);
 
     BannerPause banner_;
+    DoubleOffer offer_;
     bool isStartCount = false;
-    bool isWaitingForReply_ = false;
 };
 
 }  // namespace reward

@@ -1,15 +1,11 @@
 #include "reward/windows_cf/strategy_d/red4_luck_packet_window.h"
 
 #include "reward/core/core.h"
+#include "reward/windows_ab/common/shared/late_close.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 #include "reward/windows_cf/strategy_d/red4_get_cash_reward_window.h"
 
 namespace reward {
-namespace {
-
-constexpr float kCloseDelaySeconds = 2;
-
-}  // namespace
 
 void Red4LuckPacketWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
@@ -17,10 +13,7 @@ void Red4LuckPacketWindow::OnLoadSuccess() {
     red4LuckPacketParams = std::dynamic_pointer_cast<Red4LuckPacketParams>(mOpenParam);
     ctrl().openBtn->OnClick(*this, &Red4LuckPacketWindow::OpenPacket);
     ctrl().closeBtn->OnClick(*this, &Red4LuckPacketWindow::CloseWindow);
-    ctrl().closeBtn->node().SetActive(false);
-    tween::Delay(*this, kCloseDelaySeconds, [this] {
-        ctrl().closeBtn->node().SetActive(true);
-    }).IgnoreTimeScale();
+    ShowCloseLate(*this, *ctrl().closeBtn);
 }
 
 void Red4LuckPacketWindow::OnClose() {

@@ -6,7 +6,7 @@
 #include "engine/ui/layout.h"
 #include "reward/core/services/red_packet_model.h"
 #include "reward/core/state/table_rows.h"
-#include "reward/windows_ab/strategy_b/entry_shake.h"
+#include "reward/windows_ab/common/shared/entry_shake.h"
 
 namespace reward {
 

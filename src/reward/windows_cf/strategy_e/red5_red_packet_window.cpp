@@ -8,16 +8,14 @@
 #include "reward/core/net/red5_messages.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/shared/advert_pacing.h"
+#include "reward/windows_ab/common/shared/late_close.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 
 namespace reward {
 namespace {
 
-constexpr float kCloseButtonDelaySeconds = 2;
 constexpr float kPopSeconds = 0.5f, kPopStartScale = 0.5f;
 constexpr const char* kDeclinePosition = "red5_normalCloseCPInterval";
-// Strategy C's reward window counts under the same key.
-constexpr PacingCounter kNormalBtnCount("Red3GetRedPacketRewardWindowNormalBtnCount");
 
 // The open request is under way, perhaps from a window that has closed since.
 PerRun<bool> isOpening;
@@ -67,17 +65,14 @@ void Red5RedPacketWindow::OnClose() {
 
 void Red5RedPacketWindow::ShowWaitOpen() {
     ctrl().waitOpen->SetActive(true);
-    ctrl().waitOpenCloseBtn->node().SetActive(false);
-    tween::Delay(*this, kCloseButtonDelaySeconds, [this] {
-        ctrl().waitOpenCloseBtn->node().SetActive(true);
-    }).IgnoreTimeScale();
+    ShowCloseLate(*this, *ctrl().waitOpenCloseBtn);
     ctrl().haveOpen->SetActive(false);
     host().onShowWaitOpen();
 }
 
 void Red5RedPacketWindow::Decline() {
     kNormalBtnCount.Add();
-    if (kNormalBtnCount.Get() >= settings()->red3_normalCloseCPInterval) {
+    if (kNormalBtnCount.Reached(settings()->red3_normalCloseCPInterval)) {
         LogInfo(kDeclinePosition);
         if (auto& adverts = ads::AdManager::Instance(); adverts.canShowInterstitialAd()) {
             adverts.ShowInterstitialWithKey({}, kDeclinePosition);

@@ -3,6 +3,7 @@
 // What a task of strategy D paid, with the offer to double it for a rewarded advert.
 
 #include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/double_offer.h"
 
 namespace reward {
 
@@ -20,6 +21,8 @@ public:
 
 private:
     void GetDoubleReward();
+
+    DoubleOffer offer_;
 };
 
 }  // namespace reward

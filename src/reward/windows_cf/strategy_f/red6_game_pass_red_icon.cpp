@@ -4,8 +4,11 @@
 #include "reward/windows_cf/strategy_f/red6_request_red_packet_window.h"
 
 namespace reward {
+namespace {
 
 constexpr float kFlyInSeconds = 0.5f;
+
+}  // namespace
 
 void Red6GamePassRedIcon::AwakeAction() {
     RedPacketModel::AwakeAction();

@@ -24,7 +24,7 @@ void Red6MultiRedIcon::MainBtnClickAction() {
 
 void Red6MultiRedIcon::ShowIcon() {
     countdown_.Stop();
-    // The free form goes on while another screen hides the icon.
+    // Not the component's own routine, which would stop when another screen hides the icon.
     countdown_ = engine::StartRoutine(*this, CountDown());
 }
 

@@ -37,7 +37,7 @@ void Red6PiggyBankIcon::RefreshMainBtnState() {
     RedPacketModel::RefreshMainBtnState();
     tipsObj->SetActive(false);
     swing_.Stop();
-    // The free form goes on while another screen hides the icon.
+    // Not the component's own routine, which would stop when another screen hides the icon.
     if (mainBtn) swing_ = engine::StartRoutine(*this, Swing());
 }
 

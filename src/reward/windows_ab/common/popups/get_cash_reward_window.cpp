@@ -5,6 +5,7 @@
 #include "reward/core/services/move_manager.h"
 #include "reward/core/services/red_packet_utils.h"
 #include "reward/windows_ab/common/popups/message_windows.h"
+#include "reward/windows_ab/common/shared/double_offer.h"
 #include "reward/windows_ab/common/shared/pulse.h"
 #include "reward/windows_ab/common/shared/reward_text.h"
 #include "services/bridge/game_plugin.h"
@@ -13,13 +14,6 @@ namespace reward {
 namespace {
 
 constexpr int kCloseCountSeconds = 3;
-
-std::string DoubledMessage(const GCDoubleReward& reply) {
-    std::string message = "获得翻倍奖励 +";
-    if (reply.GetRewardNum() > 0) message += RewardText(reply.GetRewardNum(), reply.bonusType);
-    if (reply.exp > 0) message += " " + RedPacketUtils::GetMoneySHow(reply.exp) + "点福利值";
-    return message;
-}
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 //
 //     constexpr PacingCounter kPlainCloses("RedPacketCloseCount");
 //     kPlainCloses.Add();
-//     if (kPlainCloses.Reached(settings().red4_ContinuousCloseShowCP)) ...
+//     if (kPlainCloses.Reached(settings()->red4_ContinuousCloseShowCP)) ...
 
 namespace reward {
 
@@ -25,5 +25,8 @@ public:
 private:
     const char* key_;
 };
+
+// Packets declined in a row. Strategies C and E keep one count between them.
+inline constexpr PacingCounter kNormalBtnCount("Red3GetRedPacketRewardWindowNormalBtnCount");
 
 }  // namespace reward

@@ -1,4 +1,4 @@
-#include "reward/windows_ab/strategy_b/entry_shake.h"
+#include "reward/windows_ab/common/shared/entry_shake.h"
 
 namespace reward {
 namespace {
