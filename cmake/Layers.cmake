@@ -15,9 +15,6 @@ endfunction()
 function(blockmerge_layer target root folder)
     cmake_parse_arguments(ARG "" "" "USES;PRIVATE;PRECOMPILE" ${ARGN})
     blockmerge_sources(sources "${root}/${folder}")
-    if(NOT sources)
-        set(sources "${EMPTY_SOURCE}")
-    endif()
 
     set(published "${PROJECT_BINARY_DIR}/layers/${target}")
     cmake_path(GET folder PARENT_PATH parent)
@@ -27,6 +24,15 @@ function(blockmerge_layer target root folder)
     add_library(${target} STATIC ${sources})
     target_include_directories(${target} PUBLIC "${published}")
     target_link_libraries(${target} PUBLIC common ${ARG_USES} PRIVATE ${ARG_PRIVATE})
+
+    # Compiling a folder as one unit makes a clean build about three times as fast. The price: file-private
+    # names must differ within a folder. The debug preset compiles file by file.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ${BLOCKMERGE_UNITY} UNITY_BUILD_MODE GROUP)
+    foreach(source IN LISTS sources)
+        cmake_path(GET source PARENT_PATH group)
+        cmake_path(GET group FILENAME group)
+        set_source_files_properties("${source}" PROPERTIES UNITY_GROUP "${group}")
+    endforeach()
 
     set(precompiler common)
     if(ARG_PRECOMPILE)

@@ -75,7 +75,7 @@ std::string Identity(const std::string& code) {
     return "sandbox-" + Md5Hex(code);
 }
 
-void Refresh(Player& player) {
+void RefreshAccount(Player& player) {
     StrategyOf(LetterOf(player.account)).refresh(player);
     RefreshShared(player);
 }
@@ -227,12 +227,12 @@ Json RewardServer::TableFor(char letter, char featuresOf) const {
 Player RewardServer::Load(const Json& account, char featuresOf) const {
     Player player(account, TableFor(LetterOf(account), featuresOf), settings_.nowMs(), settings_.seed);
     player.CatchUp();
-    Refresh(player);
+    RefreshAccount(player);
     return player;
 }
 
 void RewardServer::Store(Player& player) {
-    Refresh(player);
+    RefreshAccount(player);
     Json ledger = ledger_;
     const std::string key = std::to_string(player.Count("id"));
     if (player.Flag("closed")) {

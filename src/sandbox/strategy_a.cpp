@@ -5,7 +5,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_a {
 
 Json OfferEnvelope(Player& player, const Json&) {
     player.account["hasRedPacket"] = true;
@@ -39,9 +39,10 @@ Json LastCash(Player& player, const Json&) {
     return player.account.value("lastCash", Json::object());
 }
 
-}  // namespace
+}  // namespace strategy_a
 
 Strategy StrategyA() {
+    using namespace strategy_a;
     return {.routes = {
                 {"login/v2", NoChange, "id hasRedPacket sumCash surplusTurntableNum cashLimit"},
                 {"look/ad/v2", OfferEnvelope, "hasRedPacket"},

@@ -5,7 +5,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_b {
 
 constexpr int kBoxBubble = 2;
 constexpr int kMoneyCell = 1;
@@ -148,9 +148,10 @@ bool Qualifies(const Player& player, const Json& tier) {
     return player.Count(counter) >= tier.value("needClock", 0);
 }
 
-}  // namespace
+}  // namespace strategy_b
 
 Strategy StrategyB() {
+    using namespace strategy_b;
     return {.routes =
                 {
                     {"gamepass", Pass, kGamePassFields, No::GamePass},

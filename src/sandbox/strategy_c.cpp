@@ -2,7 +2,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_c {
 
 constexpr int kWheel88 = 100, kWheel100 = 101, kSlotMachine = 102;
 constexpr int kChancesPerTenDraw = 10;
@@ -97,9 +97,10 @@ bool Qualifies(const Player& player, const Json& tier) {
     return player.Count("totalLoginDays") >= needed;
 }
 
-}  // namespace
+}  // namespace strategy_c
 
 Strategy StrategyC() {
+    using namespace strategy_c;
     return {.routes =
                 {
                     {"play/single_draw", Play,

@@ -5,7 +5,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_d {
 
 constexpr int kTenDaySign = 1;
 constexpr int kStreakDays = 10;
@@ -123,9 +123,10 @@ bool Qualifies(const Player& player, const Json& tier) {
            Meets(player, tier.value("conditionType1", 0), tier.value("conditionValue1", 0));
 }
 
-}  // namespace
+}  // namespace strategy_d
 
 Strategy StrategyD() {
+    using namespace strategy_d;
     return {.routes =
                 {
                     {"ad/counting", CountWelfareAdvert, kAdCountFields},

@@ -2,7 +2,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_e {
 
 // Level 0 is the client's timer; any other level is a pass, which brings a packet only when asked.
 Json Trigger(Player& player, const Json& request) {
@@ -25,9 +25,10 @@ bool Qualifies(const Player& player, const Json& tier) {
     return player.Count("totalClock") >= tier.value("conditionValue0", 0);
 }
 
-}  // namespace
+}  // namespace strategy_e
 
 Strategy StrategyE() {
+    using namespace strategy_e;
     return {.routes =
                 {
                     {"red/trigger", Trigger, "hadRed clockedCashIdList todayPassCount totalClock"},

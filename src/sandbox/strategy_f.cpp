@@ -2,7 +2,7 @@
 #include "sandbox/strategy.h"
 
 namespace sandbox {
-namespace {
+namespace strategy_f {
 
 constexpr int kSignDays = 7;
 constexpr int kCashTaskTier = 0;
@@ -106,9 +106,10 @@ void Refresh(Player& player) {
     RestartSeries(player, "totalSignCount", "hadSign", kSignDays);
 }
 
-}  // namespace
+}  // namespace strategy_f
 
 Strategy StrategyF() {
+    using namespace strategy_f;
     return {.routes =
                 {
                     {"gamepass", Pass, kGamePassFields, No::GamePass},

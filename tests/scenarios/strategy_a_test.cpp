@@ -171,7 +171,7 @@ TEST_F(StrategyATest, TheLocalisationTableSkipsBadLinesAndKeepsTheRest) {
     EXPECT_EQ(texts.GetString("b"), "XXX, YYY PayWallet");
     EXPECT_EQ(texts.GetString("b", "1", "2"), "1, 2 *");
     EXPECT_EQ(texts.GetString("short"), "String not found!");
-    EXPECT_EQ(logged("short or repeated"), 2);
+    EXPECT_TRUE(logged("table: short") && logged("table: a"));
     EXPECT_THAT(texts.SplitCsvLine(R"(a,,"say ""hi""",)"), ElementsAre("a", "", R"(say ""hi"")"));
 }
 

@@ -11,7 +11,7 @@ namespace engine {
 
 namespace {
 
-constexpr double kSlackSeconds = 1e-5;
+constexpr double kEndSlackSeconds = 1e-5;
 
 PerRun<std::vector<std::shared_ptr<TweenState>>> playing;
 
@@ -47,10 +47,10 @@ struct TweenState {
     // `root` is the outermost sequence; any callback may kill it.
     void Seek(double time, const TweenState& root) {
         time -= delay;
-        if (!Alive() || time < -kSlackSeconds) return;
+        if (!Alive() || time < -kEndSlackSeconds) return;
         if (!std::exchange(started, true) && start) apply = start();
 
-        const bool atEnd = loops != Tween::kForever && time >= duration * loops - kSlackSeconds;
+        const bool atEnd = loops != Tween::kForever && time >= duration * loops - kEndSlackSeconds;
         const double turns = atEnd || duration <= 0 ? std::max(loops, 1) : std::max(time, 0.0) / duration;
         const int nowLoop = static_cast<int>(turns) - (atEnd || duration <= 0 ? 1 : 0);
         if (nowLoop > loop) {

@@ -7,7 +7,7 @@ constexpr float kLightDegreesPerFrame = -0.4f;
 constexpr float kPauseSeconds = 1;
 constexpr float kRaisedDegrees = -68, kStruckDegrees = -90;
 constexpr Vec2 kUpperLeft{-36, 36}, kLowerRight{36, -36};
-constexpr float kSwapSeconds = 0.5f;
+constexpr float kDemoSwapSeconds = 0.5f;
 
 }  // namespace
 
@@ -37,12 +37,12 @@ void ShowPropAnimItem2::ShowChangeAnim() {
     rect2->anchoredPosition = kLowerRight;
     NewTimeline()
         .AppendCallback([this] { rect2->SetAsLastSibling(); })
-        .Append(tween::Move(*rect1, kLowerRight, kSwapSeconds))
-        .Join(tween::Move(*rect2, kUpperLeft, kSwapSeconds))
+        .Append(tween::Move(*rect1, kLowerRight, kDemoSwapSeconds))
+        .Join(tween::Move(*rect2, kUpperLeft, kDemoSwapSeconds))
         .AppendCallback([this] { rect1->SetAsLastSibling(); })
         .AppendInterval(kPauseSeconds)
-        .Append(tween::Move(*rect1, kUpperLeft, kSwapSeconds))
-        .Join(tween::Move(*rect2, kLowerRight, kSwapSeconds))
+        .Append(tween::Move(*rect1, kUpperLeft, kDemoSwapSeconds))
+        .Join(tween::Move(*rect2, kLowerRight, kDemoSwapSeconds))
         .AppendInterval(kPauseSeconds)
         .SetLoops(Tween::kForever);
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr PacingCounter kOpenRedPacketWindowNum("Red6OpenRedPacketWindowNum");
 
-void CountOpening() {
+void CountReceipt() {
     kOpenRedPacketWindowNum.Add();
     if (!kOpenRedPacketWindowNum.IsMultipleOf(settings()->red6_getPacketImageCPInterval)) return;
 
@@ -46,7 +46,7 @@ void ShowAddTicket(Red6DividentType kind) {
 void Red6ReceiveRedPacketWindow::OnLoadSuccess() {
     WindowBase::OnLoadSuccess();
     ctrl().closeBtn->OnClick(*this, &WindowBase::Close);
-    CountOpening();
+    CountReceipt();
     HideNativeAdvert();
 
     ctrl().rewardDesc->SetText("红包券x" + std::to_string(params().TicketNum));

@@ -9,7 +9,7 @@ using ads::AdManager;
 namespace {
 
 constexpr float kAdvertDelaySeconds = 0.5f;
-constexpr float kCloseDelaySeconds = 2;
+constexpr float kDelayButtonSeconds = 2;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void Red6WindowBase::DelayShow() {
                                              CtrlBase()->ctrlCanvas);
         }
     }
-    if (timer > kCloseDelaySeconds && std::exchange(isHideingDelayButton, false))
+    if (timer > kDelayButtonSeconds && std::exchange(isHideingDelayButton, false))
         delayButton->SetActive(true);
 }
 

@@ -1,0 +1,169 @@
+// Frame, opening and start-up costs on the software renderer. Compare each with frame/floor.
+
+#include <chrono>
+#include <cstdio>
+
+#include "app/showcase/game_showcases.h"
+#include "engine/gfx/display.h"
+#include "engine/io/temp_dir.h"
+#include "floor.h"
+#include "framework/ui/game_ui_manager.h"
+#include "game/game_manager.h"
+#include "game/play/game_panel.h"
+
+namespace bench {
+
+namespace {
+
+using engine::Rt;
+using framework::UI;
+
+// A window is measured over its first second, which includes its opening animation.
+constexpr int kWindowFrames = app::Driver::kFramesPerSecond;
+
+// The real game, logged in, on a full board that one shot into the middle column sets off.
+class Game {
+public:
+    Game() {
+        application_.Start();
+        driver_.Wait(4);
+        // One level pass is reported, and no more offers come after it.
+        SetUpBoard();
+        driver_.Shoot(2);
+        driver_.Wait(6);
+        SetUpBoard();
+        Draw();
+    }
+
+    void SetUpBoard() {
+        UI().CloseAllUI();
+        game::GameManager::Instance()->ToHome();
+        driver_.Wait(1);
+        app::PlayBoard(driver_,
+                       {{7, 9, 7, 9, 7, 9},
+                        {8, 10, 8, 10, 8, 10},
+                        {5, 4, 3, 2, 1},
+                        {10, 8, 10, 8, 10, 8},
+                        {9, 7, 9, 7, 9, 7}},
+                       1);
+        driver_.Wait(0.5);
+    }
+    void KeepChainRunning(benchmark::State& state) {
+        if (game::GameManager::Instance()->game->IsBusy()) return;
+        state.PauseTiming();
+        SetUpBoard();
+        driver_.Shoot(2);
+        state.ResumeTiming();
+    }
+
+    static void Update() { Rt().Step(1.0 / app::Driver::kFramesPerSecond); }
+    static void Draw() {
+        Rt().display().Draw();
+        Rt().display().Present();
+    }
+
+private:
+    app::Options MakeOptions() const {
+        app::Options options = app::RepeatableOptions(dataDir_.path());
+        options.runtime.screenSize = {kWidth, kHeight};
+        options.configPatch = R"({"popInterval": 1e9})";
+        return options;
+    }
+
+    engine::TempDir dataDir_;
+    app::Application application_{MakeOptions()};
+    app::Driver driver_{application_};
+};
+
+double SecondsOf(const engine::Action& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double FirstOpeningSeconds(const std::string& window) {
+    Game game;
+    return SecondsOf([&] {
+        UI().OpenUI(window);
+        Game::Update();
+        Game::Draw();
+    });
+}
+
+double FrameSeconds(const std::string& window) {
+    Game game;
+    UI().OpenUI(window);
+    Game::Update();
+    Game::Draw();
+    return SecondsOf([] {
+               for (int frame = 0; frame < kWindowFrames; ++frame) {
+                   Game::Update();
+                   Game::Draw();
+               }
+           }) /
+           kWindowFrames;
+}
+
+// Tries every registered window once, and then measures the costliest.
+void MeasureHeaviest(benchmark::State& state, double (*seconds)(const std::string& window)) {
+    const std::vector<std::string> windows = [] {
+        const Game game;
+        return framework::RegisteredWindows();
+    }();
+    std::pair<double, std::string> heaviest;
+    for (const std::string& window : windows) heaviest = std::max(heaviest, {seconds(window), window});
+    state.SetLabel(heaviest.second);
+    for (auto _ : state) state.SetIterationTime(seconds(heaviest.second));
+}
+
+void Play(benchmark::State& state, bool draw) {
+    Game game;
+    for (auto _ : state) {
+        game.KeepChainRunning(state);
+        Game::Update();
+        if (draw) Game::Draw();
+    }
+}
+
+// A process of its own, so that loading the program counts. Encoding the picture counts too.
+void FirstFrame(benchmark::State& state) {
+    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("blockmerge-drive");
+    for (auto _ : state) {
+        const engine::TempDir dataDir;
+        const std::string command =
+            fmt::format(R"(printf 'wait 0.017\nscreenshot /dev/null\n' | '{}' --data-dir '{}' 2>/dev/null)",
+                        drive.string(), dataDir.path().string());
+        FILE* answers = nullptr;
+        char replies[6];  // "ok\n" twice
+        state.SetIterationTime(SecondsOf([&] {
+            answers = popen(command.c_str(), "r");
+            if (!answers || std::fread(replies, sizeof replies, 1, answers) != 1)
+                state.SkipWithError("no frame");
+        }));
+        if (answers) pclose(answers);
+    }
+}
+
+}  // namespace
+
+}  // namespace bench
+
+int main(int argc, char** argv) {
+    using namespace bench;
+    using benchmark::RegisterBenchmark;
+    constexpr int kLaunches = 10;
+
+    benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    RegisterBenchmark("frame/floor", DrawFloor);
+    RegisterBenchmark("frame/play", Play, true);
+    RegisterBenchmark("frame/heaviest_window", MeasureHeaviest, FrameSeconds)
+        ->UseManualTime()
+        ->Iterations(kLaunches);
+    RegisterBenchmark("update/play", Play, false)->Iterations(5000);
+    RegisterBenchmark("open/heaviest_window", MeasureHeaviest, FirstOpeningSeconds)
+        ->UseManualTime()
+        ->Iterations(kLaunches);
+    RegisterBenchmark("start/first_frame", FirstFrame)->UseManualTime()->Iterations(kLaunches);
+    benchmark::RunSpecifiedBenchmarks();
+}
