@@ -62,6 +62,7 @@ public:
     Faults faults;
     std::mutex mutex;  // guards all that follows
     Json tables, configPatch;
+    Rewrite rewrite;
     std::unique_ptr<HttpListener> listener;
     const std::string url;
     RewardServer rewards;
@@ -86,8 +87,10 @@ private:
 
         lock.lock();
         try {
-            if (isReward) return Seal(AnswerReward(request, *text, fault.has_value()).dump());
-            return {200, AnswerPlain(request.path, *text)};
+            std::string reply = isReward ? AnswerReward(request, *text, fault.has_value()).dump()
+                                         : AnswerPlain(request.path, *text);
+            if (rewrite) reply = rewrite(request.path, std::move(reply));
+            return isReward ? Seal(reply) : HttpReply{200, reply};
         } catch (const HttpError& error) {
             return {error.status};
         } catch (const Json::exception& error) {
@@ -199,7 +202,13 @@ void Sandbox::Reply(std::string suffix, std::string body, Repeat repeat) {
     server_->faults.Add({Fault::Kind::Reply, std::move(suffix), repeat, std::move(body)});
 }
 
+void Sandbox::Tamper(Rewrite rewrite) {
+    std::lock_guard lock(server_->mutex);
+    server_->rewrite = std::move(rewrite);
+}
+
 void Sandbox::ClearFaults() {
+    Tamper({});
     server_->faults.Clear();
 }
 

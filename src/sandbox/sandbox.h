@@ -54,6 +54,10 @@ public:
     void Stall(std::string suffix);  // held until ClearFaults(), then ended with HTTP 503
     // `body` is the plain reply; on a reward path it is encoded like any other.
     void Reply(std::string suffix, std::string body, Repeat repeat = Repeat::UntilCleared);
+    // Passes every sound reply, as plain text, through `rewrite` until ClearFaults(). Unlike the faults
+    // above, the request has had its effect. The calls come from the server's threads, one at a time.
+    using Rewrite = std::function<std::string(const std::string& path, std::string reply)>;
+    void Tamper(Rewrite rewrite);
     void ClearFaults();
     // Whether a request for this address is, or would be, held.
     bool IsStalling(std::string_view url) const;

@@ -22,9 +22,10 @@ void RedPaceketExample::OnFirstFrame() {
     title->SetText(fmt::format("策略 {}", strategy_));
     gamePassBtn->OnClick(*this, &RedPaceketExample::PassLevel);
     appleLoginBtn->OnClick([] { controller().ForceAppleLogin(); });
-    framework::ConfigManager::Instance().Init(*this,
-                                              framework::AppConfig::Instance().GetLocalizedConfig().configURL,
-                                              engine::WhileAlive(*this, &RedPaceketExample::Start), {});
+    // The packaged configuration names no reward server, so the sample waits for the remote one.
+    framework::ConfigManager::Instance().Init(
+        *this, framework::AppConfig::Instance().GetLocalizedConfig().configURL, {}, {}, nullptr,
+        engine::WhileAlive(*this, &RedPaceketExample::Start));
 }
 
 void RedPaceketExample::Start(const framework::GameConfigRow& row) {

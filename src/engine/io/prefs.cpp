@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <condition_variable>
 #include <map>
@@ -75,6 +76,14 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
     return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column))) : std::string();
 }
 
+// Some damage leaves every row readable, and makes every later write fail or get lost.
+void CheckIntegrity(const Connection& db, const fs::path& file) {
+    const Statement verdict = Prepare(db, "PRAGMA integrity_check(1)");
+    Check(sqlite3_step(verdict.get()));
+    const bool lockedByHeader = sqlite3_db_readonly(db.get(), "main") && access(file.c_str(), W_OK) == 0;
+    if (ColumnText(verdict.get(), 0) != "ok" || lockedByHeader) throw SqlError(SQLITE_CORRUPT);
+}
+
 Value ColumnValue(sqlite3_stmt* row, int column) {
     switch (sqlite3_column_type(row, column)) {
         case SQLITE_INTEGER:
@@ -132,6 +141,7 @@ struct Prefs::Impl {
         db = Connect(file,
                      "PRAGMA synchronous=OFF; PRAGMA journal_mode=WAL; PRAGMA journal_size_limit=1048576;"
                      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+        CheckIntegrity(db, file);
         const Statement rows = Prepare(db, "SELECT key, value FROM prefs");
         while (Check(sqlite3_step(rows.get())) == SQLITE_ROW) {
             values[ColumnText(rows.get(), 0)] = ColumnValue(rows.get(), 1);
