@@ -122,6 +122,16 @@ TEST_F(StrategyATest, ADeclinedPacketKeepsWaitingAndThreeDeclinesTellTheHost) {
     EXPECT_THAT(sandbox().requests("look/ad/v2"), testing::IsEmpty());
 }
 
+TEST_F(StrategyATest, TheChooserKeepsItsMaskWhenAnEnvelopeOverItIsDeclined) {
+    LogIn();
+    Press("getCash");
+    RedEnvelopeManager::Instance()->CheckRedPacket({}, {});
+    Press("waitOpenClose");
+    EXPECT_TRUE(Shows("mask"));
+    Press("getCashChoseCloseBtn");
+    EXPECT_FALSE(Shows("mask"));
+}
+
 TEST_F(StrategyATest, ALostCashReplyIsAskedForAgainWithoutAnotherAdvert) {
     host->config->showGetEffect = true;
     LogIn(R"({"sumCash": 2})");

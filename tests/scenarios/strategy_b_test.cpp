@@ -187,6 +187,15 @@ TEST_F(StrategyBTest, ACashDrawOffTheWheelStillGrantsItsWithdrawalChance) {
     drive().Until("Red2OtherRewardWindow");
     EXPECT_THAT(drive().Text("Red2OtherRewardWindow/contentDesc"), HasSubstr("获得50.00元的提现机会!"));
     EXPECT_NEAR(controller().cashChanceData.remainSeconds, 60, 1);
+
+    Press("Red2OtherRewardWindow/confirmBtn");
+    drive().Until("Red2WithdrawWindow/chanceBtn");
+    EXPECT_THAT(drive().Text("Red2WithdrawWindow/cashChanceDesc"), HasSubstr("可提现50.00元，00:5"));
+    EXPECT_FALSE(drive().IsVisible("Red2WithdrawWindow/lotteryPlane"));
+    Press("Red2WithdrawWindow/chanceBtn");
+    EXPECT_THAT(support::ConfirmNotice(drive()), HasSubstr("您的余额不足"));
+    drive().Wait(60);
+    EXPECT_FALSE(drive().IsVisible("Red2WithdrawWindow/chancePlane"));
 }
 
 TEST_F(StrategyBTest, AWheelStaysOpenWhileItsDrawIsAskedForAndWorksAgainAfterAFailure) {
@@ -226,6 +235,7 @@ TEST_F(StrategyBTest, APrizeReachesTheAccountWhenTheHostClosesItsWindowFirst) {
         UI().CloseUI(window);
         drive().Wait(6);
         EXPECT_DOUBLE_EQ(account().currentMoney, ++balance) << window << " after " << seconds;
+        EXPECT_EQ(drive().Text("Red2CashTopPlane/moneyText"), fmt::format("{:.2f}元", balance)) << window;
     };
     for (const double seconds : {0., 2.}) {
         sandbox().Reply("cashdraw", fmt::format(R"({{"result": true, "bonusType": 1, "currentMoney": {}}})",

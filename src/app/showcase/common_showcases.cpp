@@ -46,6 +46,16 @@ void UseUpFirstTiers() {
     for (int tierId : {0, 1}) account().RefreshCashListItem(tierId, 0);
 }
 
+void WinCashChance() {
+    account().cashChanceData = CashChance{.surplusTime = 200, .count = 100};
+    controller().InitCashChanceData();
+}
+
+// The longest of the tips.
+void ShowCashTip(Driver&) {
+    GlobalRedPacketManager::canCashTipsEvent->BroadCastEvent(FormatText(texts().CashDaKaTips02, 10, 10));
+}
+
 void ShowRecord(Driver& driver) {
     const int64_t now = engine::Rt().clock().NowMillis();
     const std::string entries = FormatText(R"([{"param":0.3,"balance":1.2,"recordType":7,"createTime":{0}},
@@ -71,9 +81,11 @@ void AddCommonShowcases(Showcases& all) {
             Withdrawal("", "", 0),
             Withdrawal("-used", "", 2, UseUpFirstTiers),
             Withdrawal("-chance", "B", 0, [] { account().surplusCashDrawTime = 200; }),
+            Withdrawal("-cashChance", "B", 0, WinCashChance),
             Withdrawal("-clockIn", "B", 3),
             Withdrawal("-order", "C", 1),
             Withdrawal("-conditions", "D", 0),
+            {"Red2CashTopPlane-tip", "C", ShowCashTip},
             {"Red2CashRecordWindow", "F", ShowRecord},
             {"Red2CashRecordWindow-money", "B", ShowRecord},
             {"Red2CashRecordWindow-empty", "F", [](Driver&) { UI().OpenUI("Red2CashRecordWindow"); }},

@@ -1,4 +1,5 @@
 #include "app/showcase/showcase.h"
+#include "desktop/adverts/placeholders.h"
 #include "engine/gfx/fonts.h"
 #include "engine/ui/visible_nodes.h"
 #include "engine/widgets.h"
@@ -42,11 +43,36 @@ std::string ButtonFault(const engine::DrawState& state) {
     return IsOffScreen(state, state.rect) ? "is off the screen" : "";
 }
 
+bool IsAdvert(const Node& node) {
+    return node.GetInParents<desktop::BannerPlaceholder>() || node.GetInParents<desktop::NativePlaceholder>();
+}
+
+// Back to front. A button behind a window is out of reach anyway, and an advert may lie over it.
+void FindButtonsUnderAdverts(const std::vector<engine::DrawState>& nodes, std::vector<std::string>& faults) {
+    std::vector<std::pair<const Node*, engine::Rect>> inReach;
+    for (const engine::DrawState& state : nodes) {
+        if (!state.node->touchable || !state.takesInput) continue;
+        const engine::Rect area = state.toScreen.Bounds(state.rect).Intersect(state.clip);
+        if (IsAdvert(*state.node)) {
+            for (const auto& [button, buttonArea] : inReach) {
+                if (area.Overlaps(buttonArea))
+                    faults.push_back(fmt::format("button {} lies under an advert", button->Path()));
+            }
+            continue;
+        }
+        std::erase_if(inReach, [&](const auto& button) { return area.Contains(button.second.center()); });
+        const bool isBackdrop = area.height() >= Rt().screenSize().y - 1;
+        if (state.node->Get<Button>() && !isBackdrop) inReach.emplace_back(state.node, area);
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> LayoutFaults() {
     std::vector<std::string> faults;
-    for (const engine::DrawState& state : engine::VisibleNodes(engine::Purpose::Pointing)) {
+    const std::vector<engine::DrawState> nodes = engine::VisibleNodes(engine::Purpose::Pointing);
+    FindButtonsUnderAdverts(nodes, faults);
+    for (const engine::DrawState& state : nodes) {
         const Node& node = *state.node;
         if (const Text* text = node.Get<Text>(); text && text->enabled() && !text->text().empty()) {
             const std::string fault = TextFault(*text, state);

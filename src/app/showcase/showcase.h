@@ -32,7 +32,7 @@ std::vector<std::string> VisitShowcase(const Showcase& showcase, glm::ivec2 scre
                                        const std::function<void(Driver&)>& look = {});
 
 // Of what is visible now: missing glyphs, texts that are too small or overflow their boxes, and buttons that
-// are too small or off the screen.
+// are too small, off the screen or under a banner or native advert.
 std::vector<std::string> LayoutFaults();
 
 }  // namespace app

@@ -1,5 +1,7 @@
 #include "reward/windows_ab/common/withdraw/withdraw_window.h"
 
+#include "ads/ad_manager.h"
+#include "app/showcase/showcase.h"
 #include "common_windows_test.h"
 #include "desktop/phone.h"
 
@@ -48,6 +50,19 @@ TEST_F(WithdrawWindowTest, BindsWeChatThenPaysAndRecordsTheTier) {
     EXPECT_EQ(ConfirmNotice(drive()), "请先选择提现金额");
     PressButton("cashRecordBtn");
     EXPECT_EQ(drive().Text("Red2CashRecordListItem/ticketText"), "0.30元");
+}
+
+TEST_F(WithdrawWindowTest, BannerIsAwayWhileItIsOpenAndALateOneLeavesTheButtonFree) {
+    LogIn("F");
+    ads::AdManager::Instance().showBannerAd();
+    OpenWindow();
+    EXPECT_FALSE(ads::AdManager::Instance().isShowBanner);
+    PressButton("backBtn");
+    EXPECT_TRUE(ads::AdManager::Instance().isShowBanner);
+
+    OpenWindow();
+    ads::AdManager::Instance().showBannerAd();
+    EXPECT_THAT(app::LayoutFaults(), IsEmpty());
 }
 
 TEST_F(WithdrawWindowTest, CancelledWeChatLogInSendsNoWithdrawal) {

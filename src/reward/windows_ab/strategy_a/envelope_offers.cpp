@@ -185,14 +185,14 @@ void RedEnvelopeManager::ShowHaveOpen(double amount) {
 void RedEnvelopeManager::CloseRedEnvelope() {
     if (const Action action = std::exchange(CheckRedPacketNewClose, {})) action();
     haveOpen->Hide([this] {
-        ChangeMaskState(false);
+        OnPaneClosed();
         if (std::exchange(isHaveGetRedPacket, false) && redPacketConfig->showGetEffect) {
             DebugLog("显示红包领取特效");
             ShowGetPacketEffect();
         }
     });
     if (waitOpen->IsOpen()) {
-        waitOpen->Hide([this] { ChangeMaskState(false); });
+        waitOpen->Hide([this] { OnPaneClosed(); });
         SetRedPacketCloseCount(RedPacketCloseCount() + 1);
         redPacketListener->onCloseWaitOpen();
         if (RedPacketCloseCount() >= redPacketConfig->redPacketCloseEventNum) {

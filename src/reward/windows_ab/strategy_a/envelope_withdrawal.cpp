@@ -21,7 +21,7 @@ std::string RequestNumber(const std::string& uuid) {
 
 void RedEnvelopeManager::SetUpWithdrawal() {
     haveOpenGetCashBtn->OnClick(*this, &RedEnvelopeManager::OnHaveOpenGetCashBtnClick);
-    cashTipsClose->OnClick(*this, [this] { cashTips->Hide(); });
+    cashTipsClose->OnClick(*this, &RedEnvelopeManager::CloseCashTips);
     subInfoBtn->OnClick(*this, &RedEnvelopeManager::OnSubInfoHandle);
     cashRecordBtn->OnClick(*this, &RedEnvelopeManager::OpenCashRecord);
     for (Button* button : infoClose) button->OnClick(*this, &RedEnvelopeManager::CloseInfo);
@@ -73,7 +73,7 @@ void RedEnvelopeManager::OnChoseItemClickBack(Red1GetCashChoseItem& item) {
 
 void RedEnvelopeManager::CloseChooser() {
     newGetCashChosePlane->Hide([this] {
-        ChangeMaskState(waitOpen->IsOpen() || haveOpen->IsOpen());
+        OnPaneClosed();
         currChoseGetCashItem = nullptr;
     });
 }

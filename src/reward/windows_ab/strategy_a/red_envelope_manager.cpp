@@ -45,7 +45,7 @@ void RedEnvelopeManager::OnCreate() {
         getPacketEffectText->node().SetActive(false);
         getPacketEffectObj->SetActive(false);
     }
-    getAD->OnClick(*this, &RedEnvelopeManager::ShowWaitOpen);
+    getAD->OnClick(*this, &RedEnvelopeManager::GetADHandler);
     getCash->OnClick(*this, &RedEnvelopeManager::GetCashHandler);
     waitOpenClickButton->OnClick(*this, &RedEnvelopeManager::WaitOpenHandler);
     haveOpenClose->OnClick(*this, &RedEnvelopeManager::CloseRedEnvelope);
@@ -149,6 +149,12 @@ void RedEnvelopeManager::ChangeMaskState(bool shown) {
         if (const Action action = once ? once : shown ? openAction : closeAction) engine::RunGuarded(action);
     }
     mask->SetActive(shown);
+}
+
+// An envelope may be offered over the chooser, and either may be closed first.
+void RedEnvelopeManager::OnPaneClosed() {
+    ChangeMaskState(waitOpen->IsOpen() || haveOpen->IsOpen() ||
+                    (newGetCashChosePlane && newGetCashChosePlane->IsOpen()));
 }
 
 void RedEnvelopeManager::GetCashHandler() {

@@ -77,6 +77,8 @@ private:
     void BuildIdleAnimations();
     void LoginHandle(const GCLogin& login);
     void ChangeMaskState(bool shown);
+    void OnPaneClosed();
+    void GetADHandler() { ShowWaitOpen(); }
     void GetCashHandler();
     void StoreBalance(float amount);
     void CountBalanceUp(float target);
@@ -104,6 +106,7 @@ private:
     void OnSubInfoHandle();
     void ReceiveCashTrigger(const GCCashTrigger& reply);
     void ReceiveCashRecord(const GCCashRecord& reply);
+    void CloseCashTips() { cashTips->Hide(); }
     void CloseInfo();
 
     // Widgets.

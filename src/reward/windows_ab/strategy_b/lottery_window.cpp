@@ -16,10 +16,10 @@ constexpr float kPressSeconds = 0.2f, kPressedY = -30, kPressedScale = 0.95f;
 constexpr int kRewardedAdvert = 1, kInterstitialAdvert = 2;  // of hadAdShow
 constexpr const char* kAdvertPosition = "LotteryServerCtrl";
 
-// The reply names no balance, so the prize is added to the one that we have. The reward window announces it.
-void StoreDraw(const GCLotteryTrigger& reply) {
+// The reply names no balance, so the prize is added to the one that we have.
+void StoreDraw(const GCLotteryTrigger& reply, bool tellBars) {
     account().surplusDrawNum = reply.surplusDrawNum;
-    account().SetCurrentMoney(account().currentMoney + reply.redMoney, false);
+    account().SetCurrentMoney(account().currentMoney + reply.redMoney, tellBars);
 }
 
 void ShowAD(int hadAdShow) {
@@ -57,6 +57,12 @@ void Red2LotteryWindow::RefreshData() {
     for (size_t i = 0; i < std::min(wheelDatas.size(), page.size()); ++i) wheelDatas[i]->SetData(page[i]);
 }
 
+void Red2LotteryWindow::OnClose() {
+    WindowBase::OnClose();
+    // Closed by the host in the middle of a spin: no reward window will refresh the bars.
+    if (isStart) GCNewLogin::currMoneyChange->BroadCastEvent();
+}
+
 void Red2LotteryWindow::RefreshRemainTime() {
     ctrl().remainText->SetText(fmt::format("剩余抽奖次数:{}/20", account().surplusDrawNum));
 }
@@ -85,8 +91,12 @@ void Red2LotteryWindow::RequestWheel() {
         return;
     }
     CGLotteryTrigger::Send()
-        ->AddMessageEvent(StoreDraw)
-        ->AddMessageEvent(*this, &Red2LotteryWindow::StartWheel)
+        ->AddMessageEvent([window = Weak(this)](const GCLotteryTrigger& reply) {
+            // With the wheel on show the bars wait, or they would give the prize away.
+            const bool isOpen = window && !window->IsClosed();
+            StoreDraw(reply, !isOpen);
+            if (isOpen) window->StartWheel(reply);
+        })
         ->AddErrorAction(*this, [this] { isRequest = false; });
 }
 

@@ -27,6 +27,7 @@ class Red2LotteryWindow : public Window<Red2LotteryWindowCtrl> {
 public:
     void OnLoadSuccess() override;
     void RefreshData() override;
+    void OnClose() override;
 
 private:
     void OnTurnWheelHandle();

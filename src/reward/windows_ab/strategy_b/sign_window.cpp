@@ -47,8 +47,8 @@ void Red2SignWindow::OnLoadSuccess() {
     ctrl().doubleSignBtn->OnClick(*this, &Red2SignWindow::DoubleByAdvert);
 
     if (!account().hadSign) {
-        CGSignTrigger::Send()->AddMessageEvent(StoreSign)->AddMessageEvent(*this,
-                                                                           &Red2SignWindow::ReceiveSignMsg);
+        const auto request = CGSignTrigger::Send()->AddMessageEvent(StoreSign);
+        request->AddMessageEvent(*this, &Red2SignWindow::ReceiveSignMsg);
     }
     ShowNativeAdvert(*ctrl().adRect, "SignWindow", ctrl());
 }

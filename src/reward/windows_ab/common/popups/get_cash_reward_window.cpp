@@ -47,7 +47,7 @@ void Red2GetCashRewardWindow::OnClose() {
         prize.bonusType == kGoldBonusType ? flights.AddGold() : flights.AddMoney();
     }
     if (prize.closeAction) prize.closeAction();
-    HideNativeAdvert();
+    HideNativeAdvert();  // nor one that the action brought up
 }
 
 void Red2GetCashRewardWindow::CloseWindow() {

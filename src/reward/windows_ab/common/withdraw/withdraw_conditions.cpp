@@ -9,8 +9,7 @@ namespace {
 constexpr int kPassCountType = 3;  // of cashType, under strategy B
 constexpr int kNextDay = 2;        // the day of a log-in condition that means tomorrow
 
-// A condition of strategy D: the counter, its line with {0} for "have/need", and the tip with {0} for the
-// rest.
+// A condition of strategy D. In its line {0} is "have/need"; in its tip, what is missing.
 struct CountedCondition {
     int type;
     int GCNewLogin::*counter;
