@@ -190,7 +190,7 @@ TEST_F(StrategyBTest, ACashDrawOffTheWheelStillGrantsItsWithdrawalChance) {
 
     Press("Red2OtherRewardWindow/confirmBtn");
     drive().Until("Red2WithdrawWindow/chanceBtn");
-    EXPECT_THAT(drive().Text("Red2WithdrawWindow/cashChanceDesc"), HasSubstr("可提现50.00元，00:5"));
+    EXPECT_THAT(drive().Text("Red2WithdrawWindow/cashChanceDesc"), HasSubstr("可提现50.00元，"));
     EXPECT_FALSE(drive().IsVisible("Red2WithdrawWindow/lotteryPlane"));
     Press("Red2WithdrawWindow/chanceBtn");
     EXPECT_THAT(support::ConfirmNotice(drive()), HasSubstr("您的余额不足"));

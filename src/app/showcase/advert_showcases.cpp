@@ -15,7 +15,10 @@ void ShowVideo(Driver&) {
 }
 
 void ShowNative(Driver&) {
-    engine::Node& canvas = engine::InstantiateXml(R"(<Canvas><Node name="adRect" size="900 240"/></Canvas>)");
+    engine::Node& canvas = engine::InstantiateXml(R"(<Canvas layer="40">
+        <Image color="#000000C0" stretch="0" touch="true"/>
+        <Node name="adRect" size="900 240"/>
+    </Canvas>)");
     AdManager::Instance().showNative(*canvas.Find("adRect"), 0, 0, kPosition);
 }
 
