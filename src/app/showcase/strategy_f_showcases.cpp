@@ -65,6 +65,11 @@ void AddStrategyFShowcases(Showcases& all) {
                        driver.Wait(0.5);
                        driver.Tap("Red6WheelWindow/startBtn");
                    }});
+    // The tallest notice that can come up over an offer, whose native advert stays on top of it.
+    all.push_back({"Red6RequestRedPacketWindow-interrupted", "", [](Driver&) {
+                       UI().OpenUI("Red6RequestRedPacketWindow");
+                       UI().OpenUI("CertificationWindow");
+                   }});
     all.push_back({"RedPaceketExample-F", "F", ShowEntries});
     all.push_back({"StartPanel-rewards", "", ShowEntries});
     all.push_back({"GamePanel-rewards", "", [](Driver& driver) {
