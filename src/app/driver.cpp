@@ -78,6 +78,20 @@ std::vector<Node*> Step(const std::vector<Node*>& from, std::string_view step) {
     return reached;
 }
 
+// An entry may stretch far beyond its icon; its one button then stands for it.
+Node& PressTarget(Node& node) {
+    const Node* hit = Rt().input().HitTest(node.ScreenRect().center());
+    if (hit && hit->IsWithin(node)) return node;
+    const std::vector<Button*> buttons = node.GetAllInChildren<Button>();
+    return buttons.size() == 1 && !node.Get<engine::PointerHandler>() ? buttons.front()->node() : node;
+}
+
+std::string Trimmed(const std::string& text) {
+    constexpr const char* kBlanks = " \t\r";
+    const size_t first = text.find_first_not_of(kBlanks);
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(kBlanks) + 1 - first);
+}
+
 }  // namespace
 
 void Driver::Frame() {
@@ -130,7 +144,7 @@ bool Driver::IsVisible(const std::string& path) const {
 }
 
 void Driver::Tap(const std::string& path) {
-    Tap(Get(path));
+    Tap(PressTarget(Get(path)));
 }
 
 void Driver::Tap(Node& node) {
@@ -223,12 +237,12 @@ std::string Driver::Run(const std::string& command, const std::string& argument)
 }
 
 std::string Driver::Execute(const std::string& line) {
-    const std::string trimmed = line.substr(0, line.find_last_not_of(" \r") + 1);
+    const std::string trimmed = Trimmed(line);
     const size_t blank = trimmed.find(' ');
     std::string answer;
     try {
         const std::string value =
-            Run(trimmed.substr(0, blank), blank == trimmed.npos ? "" : trimmed.substr(blank + 1));
+            Run(trimmed.substr(0, blank), blank == trimmed.npos ? "" : Trimmed(trimmed.substr(blank)));
         answer = value.empty() ? "ok" : "ok " + value;
     } catch (const std::exception& error) {
         answer = std::string("error ") + error.what();

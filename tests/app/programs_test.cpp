@@ -90,6 +90,13 @@ TEST_F(CommandLineTest, TheDriverAnswersEachCommandWithOneLine) {
     EXPECT_TRUE(fs::exists(dataDir / "sandbox"));
 }
 
+TEST_F(CommandLineTest, AGameBegunAsSoonAsPlayAppearsGoesOn) {
+    Process drive = Drive();
+    for (const char* command : {"until StartPanel/play", " tap  StartPanel/play\r", "wait 2"})
+        ASSERT_EQ(drive.Ask(command), "ok") << command;
+    EXPECT_THAT(drive.Ask("windows"), HasSubstr("GamePanel"));
+}
+
 TEST_F(CommandLineTest, WithAConfigurationAddressTheSandboxNeverStarts) {
     std::atomic<int> asked = 0;
     support::LocalServer server;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/ad_manager.h"
 #include "app/sample/example_listener.h"
 #include "engine/io/prefs.h"
 #include "reward/core/core.h"
@@ -96,7 +97,7 @@ TEST_F(StrategyCTest, ANewPlayerUnlocksTheEntriesByPassingLevelsAndWithdraws) {
         EXPECT_EQ(Toast(), "2级解锁");
         drive().Wait(3);  // a toast is dropped while another shows
     }
-    Press("Red3100IconPlane/mainBtn");
+    Press("Red3100IconPlane");
     EXPECT_EQ(Toast(), "领取3个红包解锁");
     EXPECT_FALSE(IsOpen("Red3Get88Window") || IsOpen("Red3Get100Window"));
 
@@ -127,6 +128,11 @@ TEST_F(StrategyCTest, TheExtraPaysOnceEvenWhenTheWindowHasClosed) {
     sandbox().Fail("double/reward", Repeat::Once);
     Press("Red3GetRedPacketRewardWindow/doubleBtn");
     EXPECT_TRUE(IsOpen(kReward));
+    sandbox().Stall("double/reward");
+    for (int presses = 0; presses < 2; ++presses) Press("Red3GetRedPacketRewardWindow/doubleBtn");
+    drive().Wait(6);
+    sandbox().ClearFaults();
+    EXPECT_EQ(Sent("double/reward"), 2u) << "one failed and one stalled";
     Press("Red3GetRedPacketRewardWindow/doubleBtn");
     EXPECT_EQ(drive().Text("Red2GetADRewardWindow/desc"), "获得翻倍奖励 +0.10元");
     EXPECT_EQ(rt().prefs().GetInt("Red3GetRedPacketRewardWindowNormalBtnCount"), 0);
@@ -318,6 +324,35 @@ TEST_F(StrategyCTest, TheReelsComeToRestOnTheServersAmount) {
         drive().Wait(0.5);
     }
     EXPECT_EQ(logged("Red3TigerNumRotate Error"), 1) << "only 34.5 has no place on the reels";
+}
+
+TEST_F(StrategyCTest, NoAdvertLiesOverAButton) {
+    const auto expectClear = [&](const std::string& window, const std::string& advert) {
+        drive().Wait(3.5);
+        const engine::Rect view = drive().Get(advert + "/view").ScreenRect();
+        for (const Button* button : drive().Get(window).GetAllInChildren<Button>()) {
+            // The mask behind a window is a button too.
+            if (button->node().ScreenRect().height() >= rt().screenSize().y) continue;
+            EXPECT_FALSE(button->node().ScreenRect().Overlaps(view)) << button->node().Path();
+        }
+        UI().CloseUI(window);
+    };
+    for (const glm::ivec2 size : {glm::ivec2(1080, 1920), {1080, 2340}, {1536, 2048}}) {
+        SCOPED_TRACE(size.y);
+        options.runtime.screenSize = size;
+        Start();
+        GlobalRedPacketManager::ShowGetRedPacketReward(1, 0, DoubleRewardType::CountDownRed, 1, {}, true);
+        expectClear(kReward, "NativePlaceholder");
+        UI().OpenUI("Red3ForceNativeWindow");
+        expectClear("Red3ForceNativeWindow", "NativePlaceholder");
+
+        ads::AdManager::Instance().showBannerAd();
+        for (const char* window : {"Red3Get88Window", "Red3Get100Window", kTen, kSlot,
+                                   "Red3ForceNativeWindow", "Red3AutoWindow"}) {
+            UI().OpenUI(window);
+            expectClear(window, "BannerPlaceholder");
+        }
+    }
 }
 
 TEST_F(StrategyCTest, ChanceTipsWaitUnderAWindowAndANewOneRestartsTheBubble) {

@@ -1,5 +1,6 @@
 #include "app/showcase/common_showcases.h"
 
+#include "app/showcase/steps.h"
 #include "reward/core/core.h"
 #include "reward/core/net/cash_messages.h"
 
@@ -36,8 +37,7 @@ Showcase Withdrawal(
                 GiveBalance();
                 prepare();
                 UI().OpenUI("Red2WithdrawWindow");
-                driver.Wait(0.5);
-                driver.Tap(FormatText("Red2WithdrawWindow/tier{0}/clickBtn", slot));
+                PressInTurn(driver, {FormatText("Red2WithdrawWindow/tier{0}/clickBtn", slot)});
             }};
 }
 
@@ -88,7 +88,7 @@ void AddCommonShowcases(Showcases& all) {
             {"Red2CashTopPlane-tip", "C", ShowCashTip},
             {"Red2CashRecordWindow", "F", ShowRecord},
             {"Red2CashRecordWindow-money", "B", ShowRecord},
-            {"Red2CashRecordWindow-empty", "F", [](Driver&) { UI().OpenUI("Red2CashRecordWindow"); }},
+            {"Red2CashRecordWindow-empty", "F", Open("Red2CashRecordWindow")},
             {"Red2ConvertGoldWindow", "B", ShowConversion},
             CashReward("", 0.36, 0, 0, DoubleRewardType::GamePass),
             CashReward("-gold", 1200, kGoldBonusType, 0, DoubleRewardType::Sign),

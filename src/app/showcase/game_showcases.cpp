@@ -1,5 +1,6 @@
 #include "app/showcase/game_showcases.h"
 
+#include "app/showcase/steps.h"
 #include "game/data/game_data_manager.h"
 #include "game/game_manager.h"
 #include "game/play/game_panel.h"
@@ -41,21 +42,6 @@ void PickForSwap(Driver& driver) {
     driver.TapAt(GameManager::Instance()->game->CellOnScreen(2, 1));
 }
 
-void ClaimDaily(Driver& driver) {
-    driver.Tap("ButtonPanel/dailyBtn");
-    driver.Wait(0.5);
-    driver.Tap("DailyRewardWindow/claimBtn");
-}
-
-// Runs `first`, if given, then presses the path.
-auto Press(std::string path, void (*first)(Driver&) = nullptr) {
-    return [=](Driver& driver) {
-        if (first) first(driver);
-        driver.Wait(0.5);
-        driver.Tap(path);
-    };
-}
-
 }  // namespace
 
 void PlayBoard(Driver& driver, const BoardLevels& columns, int readyLevel) {
@@ -75,22 +61,23 @@ void AddGameShowcases(Showcases& all) {
         all.end(),
         {{"LoginPanel", "", [](Driver&) { GameManager::Instance()->Login(false); }, 0.3},
          {"LoginPanel-choices", "", [](Driver&) { GameManager::Instance()->Login(true); }},
-         {"StartPanel", "", [](Driver&) {}},
-         {"BackgroundPanel", "", [](Driver&) {}},
+         {"StartPanel", "", Stay},
+         {"BackgroundPanel", "", Stay},
          {"ButtonPanel", "", [](Driver&) { game::HintViewManager::Instance()->Show("视频还没准备好"); }, 0.1},
          {"GamePanel", "", PlayMidGame},
          {"GamePanel-aim", "", Aim},
          {"GamePanel-levels", "", PlayEveryLevel},
-         {"GamePanel-pop", "", Press("GamePanel/propButtons[0]", PlayMidGame), 1.95},
+         {"GamePanel-pop", "", Press(PlayMidGame, {"GamePanel/propButtons[0]"}), 1.95},
          {"GamePanel-swap", "", PickForSwap},
-         {"SettingPanel", "", Press("ButtonPanel/settingBtn", PlayMidGame)},
-         {"GameOverPanel", "", Press("ReviveWindow/gameOver", Overflow)},
+         {"SettingPanel", "", Press(PlayMidGame, {"ButtonPanel/settingBtn"})},
+         {"GameOverPanel", "", Press(Overflow, {"ReviveWindow/gameOver"})},
          {"RankPanel", "",
           [](Driver&) { game::ViewManager::Instance()->ShowPanel(game::PanelStatus::Rank); }},
-         {"DailyRewardWindow", "", Press("ButtonPanel/dailyBtn")},
-         {"DailyRewardWindow-claimed", "", ClaimDaily},
+         {"DailyRewardWindow", "", Press(Stay, {"ButtonPanel/dailyBtn"})},
+         {"DailyRewardWindow-claimed", "",
+          Press(Stay, {"ButtonPanel/dailyBtn", "DailyRewardWindow/claimBtn"})},
          {"ReviveWindow", "", Overflow, 1.5},
-         {"NoviceGuideWindow", "", Press("StartPanel/play"), 1.5}});
+         {"NoviceGuideWindow", "", Press(Stay, {"StartPanel/play"}), 1.5}});
 }
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include "app/showcase/steps.h"
 
 #include "app/showcase/advert_showcases.h"
 #include "app/showcase/common_showcases.h"
@@ -59,14 +60,13 @@ Showcases AllShowcases() {
     const Application registered(RepeatableOptions(dataDir.path()));
     for (const std::string& name : framework::RegisteredWindows()) {
         if (std::ranges::count(all, name, &Showcase::name)) continue;
-        all.push_back({name, SampleFor(name), [name](Driver&) { framework::UI().OpenUI(name); }});
+        all.push_back({name, SampleFor(name), Open(name)});
     }
     std::ranges::sort(all, {}, &Showcase::name);
     return all;
 }
 
-std::vector<std::string> VisitShowcase(const Showcase& showcase, glm::ivec2 screenSize,
-                                       const std::function<void(Driver&)>& look) {
+std::vector<std::string> VisitShowcase(const Showcase& showcase, glm::ivec2 screenSize, const Step& look) {
     std::mutex mutex;
     std::vector<std::string> faults;
     const auto report = [&](std::string fault) {

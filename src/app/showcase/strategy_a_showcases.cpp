@@ -6,13 +6,13 @@ namespace app {
 
 namespace {
 
-struct Step {
+struct WalkStep {
     const char* state;
     std::initializer_list<const char*> commands;
 };
 
 // One walk through the panel; each step reaches a state worth looking at.
-constexpr Step kWalk[] = {
+constexpr WalkStep kWalk[] = {
     {"", {}},
     {"-waitOpen", {"tap RedPaceketExample/gamePassBtn"}},
     {"-haveOpen", {"tap RedEnvelopeManager/waitOpenClickButton"}},

@@ -1,6 +1,7 @@
 #include "app/showcase/strategy_f_showcases.h"
 
 #include "app/showcase/game_showcases.h"
+#include "app/showcase/steps.h"
 #include "desktop/adverts/placeholder_network.h"
 #include "reward/core/core.h"
 
@@ -12,20 +13,16 @@ namespace {
 
 // A player in the middle of the first week, on the server and on the device.
 void PlayAFewDays(Driver& driver) {
-    driver.application().sandbox()->PatchAccount(R"({
+    controller().isRelogin = true;
+    LogInWith(driver, R"({
         "currentTicket": 12860, "extraTicket": 2480, "canGetExtraTicket": true, "totalSignCount": 3,
         "cumulateClockInCount": 2, "receiveClockIdList": "[1]", "todayRedCount": 3, "totalRedCount": 17,
-        "hadPassForIncreaseCash": 7, "claimedAchievements": "[101]"})");
-    controller().isRelogin = true;
-    controller().SendLoginMsg();
-    driver.Wait(3);
+        "hadPassForIncreaseCash": 7, "claimedAchievements": "[101]"})",
+              3);
 }
 
 Showcase BehindIcon(std::string name, std::string icon) {
-    return {std::move(name), "", [icon](Driver& driver) {
-                PlayAFewDays(driver);
-                driver.Tap(icon);
-            }};
+    return {std::move(name), "", Press(PlayAFewDays, {std::move(icon)})};
 }
 
 Showcase WithRecord(const std::string& name, std::string sample, OpenParam record) {
@@ -60,16 +57,14 @@ void AddStrategyFShowcases(Showcases& all) {
     all.push_back(
         WithRecord("Red4SmallGetRewardWindow", "D",
                    std::make_shared<Red2GetCashRewardParams>(0.15, 0, 20, DoubleRewardType::Achieve)));
-    all.push_back({"Red6WheelWindow-spinning", "F", [](Driver& driver) {
-                       driver.Tap("Red6WheelIcon");
-                       driver.Wait(0.5);
-                       driver.Tap("Red6WheelWindow/startBtn");
-                   }});
+    all.push_back(
+        {"Red6WheelWindow-spinning", "F", Press(Stay, {"Red6WheelIcon", "Red6WheelWindow/startBtn"})});
     // The tallest notice that can come up over an offer, whose native advert stays on top of it.
     all.push_back({"Red6RequestRedPacketWindow-interrupted", "", [](Driver&) {
                        UI().OpenUI("Red6RequestRedPacketWindow");
                        UI().OpenUI("CertificationWindow");
                    }});
+    all.push_back({"RedPaceketExample", "F", Stay});
     all.push_back({"RedPaceketExample-F", "F", ShowEntries});
     all.push_back({"StartPanel-rewards", "", ShowEntries});
     all.push_back({"GamePanel-rewards", "", [](Driver& driver) {

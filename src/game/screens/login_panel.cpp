@@ -69,7 +69,10 @@ void LoginPanel::ToLoading() {
     bar->fillAmount = 0;
     ShowChoices(false);
     scrollBar->SetActive(true);
-    tween::Fill(*bar, 1, kLoadingSeconds).OnComplete([this] { FinishLoading(); });
+    // A bar that was still running would open the start screen early, and this one would then end a game that
+    // the player had just begun.
+    loading_.Kill();
+    loading_ = tween::Fill(*bar, 1, kLoadingSeconds).OnComplete([this] { FinishLoading(); });
 }
 
 void LoginPanel::FinishLoading() {

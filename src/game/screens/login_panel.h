@@ -27,6 +27,7 @@ private:
     Node* scrollBar = nullptr;
     Image* bar = nullptr;
     Button *userAgreement = nullptr, *privacyPolicies = nullptr;
+    Tween loading_;
 };
 
 }  // namespace game

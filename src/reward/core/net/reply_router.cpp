@@ -44,6 +44,11 @@ std::string ComplaintIn(const std::string& payload) {
     return json && (*json)["TIPS"].IsString() ? ": " + (*json)["TIPS"].AsString() : "";
 }
 
+// Binding WeChat may lead to an earlier account while the guest's requests are still under way.
+bool IsForAnotherPlayer(const CGBase& request) {
+    return !request.IsLoginMsg() && request.userID != 0 && request.userID != CGBase::UserId();
+}
+
 }  // namespace
 
 ReplyRouter::ReplyClass ReplyRouter::GetClassByName(std::string_view name) {
@@ -80,6 +85,7 @@ void ReplyRouter::Dispatch(const RedPacketMessage& message) {
     const auto logFailure = [&] { LogError("捕获到消息错误,类型为:" + message.Type); };
     // The transport has ended the request already, and the next of its class may be under way by now: only
     // the error action is left to run.
+    if (IsForAnotherPlayer(*message.request)) return message.request->errorAction();
     if (message.Payload.find("TIPS") != std::string::npos) {
         LogError("TIPS in " + message.Type + ComplaintIn(message.Payload));
         return message.request->errorAction();

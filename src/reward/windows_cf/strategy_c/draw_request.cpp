@@ -35,10 +35,9 @@ void StoreWinnings(const GCRed3Lottery& reply) {
     if (reply.playType == CGRed3Lottery::kSlotMachine) ++player.todayCapsuleCount;
 }
 
-// False when the reply won this player nothing.
+// False when the reply won nothing.
 bool Store(const GCRed3Lottery& reply) {
     const CGRed3Lottery& request = CGRed3Lottery::Of(reply);
-    if (request.userID != CGBase::UserId()) return false;
     StoreChances(request.playType, reply);
     if (!HasWinnings(request.playType, reply)) return false;
     StoreWinnings(reply);

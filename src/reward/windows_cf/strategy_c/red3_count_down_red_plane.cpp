@@ -23,7 +23,6 @@ void AnnounceChance() {
 }
 
 void OnReceiveMsg(const GCRed3CountRed& reply) {
-    if (reply.request->userID != CGBase::UserId()) return;
     // A reward window that is open already would swallow this one, and with it the flight to the bar.
     UI().CloseUI("Red3GetRedPacketRewardWindow");
     account().SetSingleASurplusCount(reply.singleASurplusCount);

@@ -66,11 +66,16 @@ void Red3GetRedPacketRewardWindow::AfterDelay(float seconds, Action action) {
 }
 
 void Red3GetRedPacketRewardWindow::OnDoubleClick() {
+    if (isRequest_) return;
     services::Red2AndroidUtils::Instace().ShowTips("观看视频即可获得额外奖励");
     controller().DataTracking("Red3GetRedPacketRewardWindowDoubleClick");
     const auto request = [window = Weak(*this), type = params().RewardType](const ads::AdInfo&) {
-        CGDoubleReward::Send(type)->AddMessageEvent(
-            [window](const GCDoubleReward& reply) { ReceiveDoubleReward(window, reply); });
+        if (window) window->isRequest_ = true;
+        CGDoubleReward::Send(type)
+            ->AddMessageEvent([window](const GCDoubleReward& reply) { ReceiveDoubleReward(window, reply); })
+            ->AddErrorAction([window] {
+                if (window) window->isRequest_ = false;
+            });
     };
     RedPacketGlobalConfig::ShowRewardAD(DoubleRewardPosition(params().RewardType), request, true, true);
 }
@@ -88,7 +93,6 @@ void Red3GetRedPacketRewardWindow::OnDelayCloseClick() {
 
 void Red3GetRedPacketRewardWindow::ReceiveDoubleReward(Weak<Red3GetRedPacketRewardWindow> window,
                                                        const GCDoubleReward& reply) {
-    if (reply.request->userID != CGBase::UserId()) return;
     // An open window refreshes the bars with its closing flight; after that they have to be told.
     const bool isOpen = window && !window->IsClosed();
     const double extra = reply.GetRewardNum();

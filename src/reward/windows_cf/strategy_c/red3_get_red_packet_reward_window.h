@@ -42,6 +42,7 @@ private:
 
     BannerPause banner_;
     bool isNormalBtnClick = false;  // the extra was declined
+    bool isRequest_ = false;        // a second video would go unpaid
 };
 
 struct Red3ForceNativeWindowCtrl : UICtrlBase {
