@@ -43,7 +43,7 @@ void AddStrategyBShowcases(Showcases& all) {
                 {"Red2ChanceLotteryWindow", "B", SpinCashDraw},
                 {"Red2LotteryWindow", "B", Press(PlayAWhileInB, {"Red2LotteryPlane/mainBtn"})},
                 {"Red2OpenBoxWindow", "B",
-                 Press(PlayAWhileInB, {"Red2AutoWindow/boxBubble/clickBtn", openBox, openBox, openBox}), 0.4},
+                 Press(PlayAWhileInB, {"Red2AutoWindow/boxBubble/clickBtn", openBox, openBox, openBox}), 0},
                 {"Red2SignWindow", "B",
                  Press(PlayAWhileInB, {"Red2SignPlane/mainBtn", "Red2SignWindow/signSuccessCloseBtn"})},
                 {"Red2SignWindow-again", "B",
