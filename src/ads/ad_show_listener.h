@@ -3,7 +3,8 @@
 // The callback records that travel with an advert request, and the revenue record that comes back.
 //
 //     AdShowListener listener;
-//     listener.onCloseListener += [](const std::string& codeID, const AdInfo* ad) { Pay(ad ? ad->price : 0);
+//     listener.onCloseListener += [](const std::string& codeID, const AdInfo* ad) {
+//         Pay(ad ? ad->price : 0);
 //     };
 
 #include <functional>

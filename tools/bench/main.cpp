@@ -1,5 +1,7 @@
 // Frame, opening and start-up costs on the software renderer. Compare each with frame/floor.
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
 
@@ -20,6 +22,13 @@ using framework::UI;
 
 // A window is measured over its first second, which includes its opening animation.
 constexpr int kWindowFrames = app::Driver::kFramesPerSecond;
+
+app::Options MakeOptions(const engine::TempDir& dataDir) {
+    app::Options options = app::RepeatableOptions(dataDir.path());
+    options.runtime.screenSize = {kWidth, kHeight};
+    options.configPatch = R"({"popInterval": 1e9})";
+    return options;
+}
 
 // The real game, logged in, on a full board that one shot into the middle column sets off.
 class Game {
@@ -63,15 +72,8 @@ public:
     }
 
 private:
-    app::Options MakeOptions() const {
-        app::Options options = app::RepeatableOptions(dataDir_.path());
-        options.runtime.screenSize = {kWidth, kHeight};
-        options.configPatch = R"({"popInterval": 1e9})";
-        return options;
-    }
-
     engine::TempDir dataDir_;
-    app::Application application_{MakeOptions()};
+    app::Application application_{MakeOptions(dataDir_)};
     app::Driver driver_{application_};
 };
 
@@ -125,22 +127,29 @@ void Play(benchmark::State& state, bool draw) {
     }
 }
 
-// A process of its own, so that loading the program counts. Encoding the picture counts too.
+constexpr const char* kLaunchOption = "--draw-first-frame";
+
+// Says so on standard output once the first frame is drawn.
+int DrawFirstFrame() {
+    const engine::TempDir dataDir;
+    app::Application application(MakeOptions(dataDir));
+    application.Start();
+    Game::Update();
+    Game::Draw();
+    std::puts("drawn");
+    return std::fflush(stdout);
+}
+
+// In a process of its own, so that loading the program and its libraries counts.
 void FirstFrame(benchmark::State& state) {
-    const auto drive = std::filesystem::read_symlink("/proc/self/exe").replace_filename("blockmerge-drive");
+    const std::string command = fmt::format("exec /proc/{}/exe {}", getpid(), kLaunchOption);
     for (auto _ : state) {
-        const engine::TempDir dataDir;
-        const std::string command =
-            fmt::format(R"(printf 'wait 0.017\nscreenshot /dev/null\n' | '{}' --data-dir '{}' 2>/dev/null)",
-                        drive.string(), dataDir.path().string());
-        FILE* answers = nullptr;
-        char replies[6];  // "ok\n" twice
+        FILE* child = nullptr;
         state.SetIterationTime(SecondsOf([&] {
-            answers = popen(command.c_str(), "r");
-            if (!answers || std::fread(replies, sizeof replies, 1, answers) != 1)
-                state.SkipWithError("no frame");
+            child = popen(command.c_str(), "r");
+            if (!child || std::fgetc(child) == EOF) state.SkipWithError("no frame was drawn");
         }));
-        if (answers) pclose(answers);
+        if (child) pclose(child);
     }
 }
 
@@ -152,6 +161,7 @@ int main(int argc, char** argv) {
     using namespace bench;
     using benchmark::RegisterBenchmark;
     constexpr int kLaunches = 10;
+    if (argc == 2 && argv[1] == std::string_view(kLaunchOption)) return DrawFirstFrame();
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);

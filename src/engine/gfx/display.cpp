@@ -15,7 +15,7 @@ namespace {
 
 constexpr glm::ivec2 kHeadlessSize{540, 960};
 constexpr glm::ivec2 kSmallestWindow{180, 320};
-constexpr SDL_Color kGround{0x21, 0x24, 0x2D, 0xFF};
+constexpr Color kGround = Color::Hex(0x21242D);
 
 // 9:16, leaving room for the title bar.
 glm::ivec2 FittingWindowSize() {
@@ -23,6 +23,22 @@ glm::ivec2 FittingWindowSize() {
     SDL_GetDisplayUsableBounds(0, &usable);
     const int unit = std::min({usable.h * 9 / 10 / 16, usable.w / 9, 120});
     return {9 * unit, 16 * unit};
+}
+
+void Paint(Painter&& painter) {
+    std::vector<std::pair<Graphic*, const DrawState*>> graphics;
+    const std::vector<DrawState> visible = VisibleNodes(Purpose::Drawing);
+    for (const DrawState& state : visible) {
+        if (state.tint.a <= 0 || state.clip.empty()) continue;
+        for (const auto& component : state.node->components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (graphic && graphic->enabled() && graphic->color.a > 0) graphics.emplace_back(graphic, &state);
+        }
+    }
+    for (const auto& entry : graphics) entry.first->Prepare(*entry.second);
+    painter.Clear(kGround);
+    for (const auto& entry : graphics) RunGuarded([&] { entry.first->Draw(painter, *entry.second); });
+    TrimSpriteTextures();
 }
 
 }  // namespace
@@ -43,35 +59,33 @@ void Display::OpenWindow(const RuntimeOptions& options) {
     const glm::ivec2 points = options.screenSize.value_or(FittingWindowSize());
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                points.x, points.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+    if (!window_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
-    SDL_GetRendererOutputSize(renderer_, &size_.x, &size_.y);
+    MeasureWindow();
     SDL_StopTextInput();
 }
 
 Display::~Display() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
     if (!window_) return;
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-// A headless run that never draws never pays for its pixels.
-SDL_Renderer* Display::renderer() {
-    if (!renderer_) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 32, SDL_PIXELFORMAT_RGB888);
-        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+void Display::MeasureWindow() {
+    if (renderer_) {
+        SDL_GetRendererOutputSize(renderer_, &size_.x, &size_.y);
+    } else if (const SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        size_ = {surface->w, surface->h};
     }
-    return renderer_;
+    size_ = glm::clamp(size_, 1, renderer_ ? INT_MAX : Bitmap::kLargestSide);
 }
 
 void Display::PollEvents() {
     if (!window_) return;
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-    SDL_GetRendererOutputSize(renderer_, &size_.x, &size_.y);
-    size_ = glm::max(size_, 1);
+    MeasureWindow();
 }
 
 Vec2 Display::PixelsPerPoint() const {
@@ -126,29 +140,26 @@ void Display::SetTextEntry(std::optional<Rect> screenRect) {
 }
 
 void Display::Draw() {
-    SDL_SetRenderDrawColor(renderer(), kGround.r, kGround.g, kGround.b, kGround.a);
-    SDL_RenderClear(renderer_);
-    Painter painter(renderer_, size());
-    for (const DrawState& state : VisibleNodes(Purpose::Drawing)) {
-        if (state.tint.a <= 0 || state.clip.empty()) continue;
-        for (const auto& component : state.node->components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (graphic && graphic->enabled() && graphic->color.a > 0)
-                RunGuarded([&] { graphic->Draw(painter, state); });
-        }
-    }
-    TrimSpriteTextures();
+    if (renderer_) return Paint(GpuPainter(renderer_, size()));
+    if (frame_.size != size_) frame_ = Bitmap(size_, 0);
+    Paint(SoftwarePainter(frame_));
 }
 
 void Display::Present() {
-    SDL_RenderPresent(renderer());
+    if (renderer_) return SDL_RenderPresent(renderer_);
+    if (!window_) return;
+    const std::shared_ptr<SDL_Surface> frame = frame_.AsSurface();
+    SDL_SetSurfaceBlendMode(frame.get(), SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(frame.get(), nullptr, SDL_GetWindowSurface(window_), nullptr);
+    SDL_UpdateWindowSurface(window_);
 }
 
 Bitmap Display::Capture() {
     Draw();
-    Bitmap bitmap(size_, 0);
+    Bitmap bitmap = renderer_ ? Bitmap(size_, 0) : frame_;
     const SDL_Rect all{0, 0, bitmap.size.x, bitmap.size.y};
-    SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.size.x * 4);
+    if (renderer_) SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
+    for (uint32_t& pixel : bitmap.pixels) pixel |= Pack(kBlack);
     return bitmap;
 }
 

@@ -34,7 +34,7 @@ public:
     // Switches the keyboard's text entry on for a field at that place, or off.
     void SetTextEntry(std::optional<Rect> screenRect);
 
-    SDL_Renderer* renderer();
+    SDL_Renderer* gpuRenderer() const { return renderer_; }  // null when drawing is done in software
 
     // Counted so that tests can show that a still picture costs no such work.
     struct Stats {
@@ -44,13 +44,14 @@ public:
 
 private:
     void OpenWindow(const RuntimeOptions& options);
+    void MeasureWindow();
     void Handle(const SDL_Event& event);
     Vec2 PixelsPerPoint() const;
 
     glm::ivec2 size_;
     SDL_Window* window_ = nullptr;
-    SDL_Surface* surface_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    Bitmap frame_;  // what is drawn in software; a run that never draws never pays for it
 };
 
 }  // namespace engine

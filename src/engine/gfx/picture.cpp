@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 
 #include "engine/gfx/painter.h"
@@ -100,7 +101,9 @@ struct TextureCache {
     // The picture, the size in pixels, the pixels per unit and whether it is grey.
     using Key = std::tuple<std::shared_ptr<const Picture>, int, int, float, bool>;
     struct Entry {
+        std::future<Bitmap> pending;
         std::unique_ptr<Texture> texture;
+        float pixels = 0;
         int64_t lastUse = 0;
     };
     std::map<Key, Entry> entries;
@@ -110,6 +113,25 @@ struct TextureCache {
 
 PerRun<TextureCache> cache;
 
+TextureCache::Entry& EntryFor(const Sprite& sprite, Vec2 size, const DrawState& state) {
+    // Smaller pictures are done sooner than a thread is started.
+    constexpr float kPixelsWorthAThread = 64 * 64;
+    const glm::ivec2 pixels = glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
+    TextureCache::Entry& entry = cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
+    entry.lastUse = cache->drawing;
+    if (entry.pixels > 0) return entry;
+
+    entry.pixels = static_cast<float>(pixels.x * pixels.y);
+    cache->pixels += entry.pixels;
+    const auto when = entry.pixels > kPixelsWorthAThread ? std::launch::async | std::launch::deferred : std::launch::deferred;
+    entry.pending = std::async(when, [picture = sprite.picture(), pixels, scale = state.pixelsPerUnit, grey = state.grey] {
+        Bitmap bitmap = Rasterise(*picture, pixels, scale);
+        if (grey) bitmap.TurnGrey();
+        return bitmap;
+    });
+    return entry;
+}
+
 }  // namespace
 
 Bitmap Rasterise(const Picture& picture, glm::ivec2 pixels, float pixelsPerUnit) {
@@ -117,22 +139,18 @@ Bitmap Rasterise(const Picture& picture, glm::ivec2 pixels, float pixelsPerUnit)
         return RasteriseBox(*box, pixels, pixelsPerUnit);
     if (const auto* bitmap = std::get_if<Bitmap>(&picture.content)) return Resized(*bitmap, pixels);
     const auto& drawing = std::get<Picture::Drawing>(picture.content);
-    return drawing.slice ? RasteriseSliced(picture, drawing, pixels, pixelsPerUnit)
-                         : RasteriseSvg(drawing, pixels);
+    if (drawing.slice) return RasteriseSliced(picture, drawing, pixels, pixelsPerUnit);
+    const glm::ivec2 enough = drawing.detail > 0 ? glm::min(pixels, drawing.detail) : pixels;
+    return enough == pixels ? RasteriseSvg(drawing, pixels) : Resized(RasteriseSvg(drawing, enough), pixels);
+}
+
+void RequestSpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& state) {
+    EntryFor(sprite, size, state);
 }
 
 const Texture& SpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& state) {
-    const glm::ivec2 pixels =
-        glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
-    TextureCache::Entry& entry =
-        cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
-    if (!entry.texture) {
-        Bitmap bitmap = Rasterise(*sprite.picture(), pixels, state.pixelsPerUnit);
-        if (state.grey) bitmap.TurnGrey();
-        entry.texture = std::make_unique<Texture>(bitmap);
-        cache->pixels += entry.texture->size().x * entry.texture->size().y;
-    }
-    entry.lastUse = cache->drawing;
+    TextureCache::Entry& entry = EntryFor(sprite, size, state);
+    if (!entry.texture) entry.texture = std::make_unique<Texture>(entry.pending.get());
     return *entry.texture;
 }
 
@@ -142,7 +160,7 @@ void TrimSpriteTextures() {
         const auto oldest = std::ranges::min_element(cache->entries, {},
                                                      [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == cache->drawing) break;
-        cache->pixels -= oldest->second.texture->size().x * oldest->second.texture->size().y;
+        cache->pixels -= oldest->second.pixels;
         cache->entries.erase(oldest);
     }
     ++cache->drawing;

@@ -42,7 +42,7 @@ Picture ReadDrawing(std::string_view name) {
     return {std::string(name), Vec2((*viewBox)[2], (*viewBox)[3]),
             Picture::Drawing{root.attribute("viewBox").value(),
                              fmt::format("<g{}>{}</g>", inherited, shapes.str()),
-                             FourNumbers(root.attribute("data-slice").value())}};
+                             FourNumbers(root.attribute("data-slice").value()), root.attribute("data-detail").as_int()}};
 }
 
 // Read from the header, because decoding a small file that claims a huge picture would exhaust the memory.

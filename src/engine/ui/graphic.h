@@ -13,6 +13,8 @@ public:
     Color color = kWhite;
 
     void Bind(Binder& bind) override;
+    // Runs for every graphic before any is drawn, so that pictures can be rasterised side by side.
+    virtual void Prepare(const DrawState&) {}
     virtual void Draw(Painter& painter, const DrawState& state) = 0;
 };
 

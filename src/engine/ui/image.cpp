@@ -83,9 +83,18 @@ void Image::Bind(Binder& bind) {
     }
 }
 
-void Image::Draw(Painter& painter, const DrawState& state) {
+Rect Image::ShownRect(const DrawState& state) const {
     const Rect rect = keepAspect && sprite ? WithAspect(state.rect, sprite.size()) : state.rect;
-    if (!(fillAmount > 0) || rect.empty() || !state.toScreen.Bounds(rect).Overlaps(state.clip)) return;
+    return fillAmount > 0 && state.toScreen.Bounds(rect).Overlaps(state.clip) ? rect : Rect{};
+}
+
+void Image::Prepare(const DrawState& state) {
+    if (const Rect rect = ShownRect(state); sprite && !rect.empty()) RequestSpriteTexture(sprite, rect.size(), state);
+}
+
+void Image::Draw(Painter& painter, const DrawState& state) {
+    const Rect rect = ShownRect(state);
+    if (rect.empty()) return;
     const float amount = std::min(fillAmount, 1.f);
     const Texture* texture = sprite ? &SpriteTexture(sprite, rect.size(), state) : nullptr;
 

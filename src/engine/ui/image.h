@@ -35,7 +35,11 @@ public:
     void SetNativeSize();
 
     void Bind(Binder& bind) override;
+    void Prepare(const DrawState& state) override;
     void Draw(Painter& painter, const DrawState& state) override;
+
+private:
+    Rect ShownRect(const DrawState& state) const;  // empty when nothing shows
 };
 
 }  // namespace engine

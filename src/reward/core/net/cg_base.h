@@ -3,15 +3,15 @@
 // Requests to the reward server. From a window:
 //
 //     CGSignTrigger::Send()                                    // takes the constructor's arguments
-//         ->AddMessageEvent([](const GCSignTrigger& reply) {   // no owner: runs even if the window has
-//         closed
+//         ->AddMessageEvent([](const GCSignTrigger& reply) {   // no owner: outlives the window
 //             account().hadSign = reply.hadSign;
 //         })
 //         ->AddMessageEvent(*this, &Red2SignWindow::OnSigned)  // skipped once the owner is gone
 //         ->AddErrorAction(*this, &Red2SignWindow::Unlock);
 //
-//     CGWechatCash::SendStaticMsg(tier.GetId(), {*this, &Red2WithdrawWindow::OnPaid});  // handles its own
-//     reply
+// A static sender handles its own reply, and takes an end action:
+//
+//     CGWechatCash::SendStaticMsg(tier.GetId(), {*this, &Red2WithdrawWindow::OnPaid});
 //
 // A request that goes out ends, in a later frame, with either a readable reply or its error action.
 //

@@ -14,7 +14,8 @@ void WheelRun::Start(const engine::Object& owner, size_t cellCount, int target,
     const int cells = std::max(1, static_cast<int>(cellCount));
     const int end = (target % cells + cells) % cells + kExtraTurns * cells;
     const auto light = [this, cells, onLit](float position) {
-        const int cell = static_cast<int>(position) % cells;
+        // The nearest cell: the ease creeps at its end, and the light must not seem to rest one cell short.
+        const int cell = static_cast<int>(std::lround(position)) % cells;
         if (std::exchange(lit_, cell) != cell) onLit(cell);
     };
 
