@@ -6,6 +6,7 @@
 #include "app/sample/sample_host.h"
 #include "desktop/adverts/placeholder_network.h"
 #include "desktop/phone.h"
+#include "engine/io/http.h"
 #include "engine/templates/templates.h"
 #include "framework/config/app_config.h"
 #include "framework/register.h"
@@ -48,6 +49,11 @@ Application::Application(Options options)
     reward::RegisterStrategyF();
     reward::RegisterStrategyE();
     game::RegisterGame();
+}
+
+// The sandbox would wait seconds for a request that has connected and will never be sent.
+Application::~Application() {
+    runtime_.http().CancelAll();
 }
 
 void Application::Start() {

@@ -13,6 +13,7 @@ public:
     // Reads the configuration, starts the sandbox if no servers are configured, and registers the layers.
     // Throws when the program cannot start.
     explicit Application(Options options);
+    ~Application();
     // Loads the scene. Until then a test can prepare the preferences and the sandbox.
     void Start();
 

@@ -137,6 +137,25 @@ TEST_F(WidgetsTest, FillsMasksAndSortingDecideWhatIsDrawn) {
     EXPECT_EQ(PixelAt(360, 0), 0);
 }
 
+TEST_F(WidgetsTest, TurnedScaledAndTranslucentPicturesBlendWithoutSeams) {
+    Build(R"(<Image color="black" stretch="0"/>
+             <Image gradient="red blue" size="200 100" at="0 400" rotation="90"/>
+             <Image name="grown" radius="1" color="#00FF00" size="20" at="0 -400"/>
+             <Image radius="1" color="#FFFFFF80" size="201" fill="radial" fillAmount="0.99"/>)");
+    root->Find("grown")->scale = Vec2(-70, 3);
+    const engine::Bitmap shot = rt().display().Capture();
+    const auto at = [&](int x, int y) { return shot.row(960 - y)[540 + x] & 0xFFFFFF; };
+
+    EXPECT_GT(at(-48, 490), 0xF00000) << "the top has turned to the left";
+    EXPECT_GT(at(48, 310) & 0xFF, 0xF0);
+    EXPECT_EQ(at(60, 400), 0);
+    EXPECT_EQ(at(-539, -420), 0x00FF00);
+    EXPECT_EQ(at(0, -440), 0);
+    for (int step = 3; step < 95; ++step) {
+        for (int across : {-1, 0, 1}) ASSERT_EQ(at(step + across, step), 0x808080) << step;
+    }
+}
+
 TEST_F(WidgetsTest, AnIdleOrMerelyMovingFrameMakesNoTextureAndLaysOutNoText) {
     Build(
         R"(<Dialog name="dialog" title="提示"><MainButton label="确定" video="true"/><Field hint="姓名"/></Dialog>)");

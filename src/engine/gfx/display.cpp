@@ -25,6 +25,25 @@ glm::ivec2 FittingWindowSize() {
     return {9 * unit, 16 * unit};
 }
 
+// Null without a graphics card. A driver that only imitates one is far slower than drawing in software, so it
+// is taken only when the environment asks for a driver.
+SDL_Renderer* OpenGpuRenderer(SDL_Window* window) {
+    constexpr unsigned kGlRenderer = 0x1F01;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer || !SDL_GL_GetCurrentContext() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return renderer;
+
+    const auto glGetString =
+        reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+    const char* name = glGetString ? glGetString(kGlRenderer) : nullptr;
+    if (!name || !(SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"))) return renderer;
+    SDL_DestroyRenderer(renderer);
+    // Only X11 can show pixels without going through that driver again.
+    if (SDL_GetCurrentVideoDriver() == std::string_view("x11"))
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    return nullptr;
+}
+
 void Paint(Painter&& painter) {
     std::vector<std::pair<Graphic*, const DrawState*>> graphics;
     const std::vector<DrawState> visible = VisibleNodes(Purpose::Drawing);
@@ -60,7 +79,7 @@ void Display::OpenWindow(const RuntimeOptions& options) {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                points.x, points.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw StartupError(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    renderer_ = OpenGpuRenderer(window_);
     SDL_SetWindowMinimumSize(window_, kSmallestWindow.x, kSmallestWindow.y);
     MeasureWindow();
     SDL_StopTextInput();
@@ -158,7 +177,8 @@ Bitmap Display::Capture() {
     Draw();
     Bitmap bitmap = renderer_ ? Bitmap(size_, 0) : frame_;
     const SDL_Rect all{0, 0, bitmap.size.x, bitmap.size.y};
-    if (renderer_) SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
+    if (renderer_)
+        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
     for (uint32_t& pixel : bitmap.pixels) pixel |= Pack(kBlack);
     return bitmap;
 }

@@ -8,7 +8,8 @@ namespace {
 
 SDL_Color ToSdl(Color color) {
     const uint32_t packed = Pack(color);
-    return {static_cast<Uint8>(packed >> 16), static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed), static_cast<Uint8>(packed >> 24)};
+    return {static_cast<Uint8>(packed >> 16), static_cast<Uint8>(packed >> 8), static_cast<Uint8>(packed),
+            static_cast<Uint8>(packed >> 24)};
 }
 
 }  // namespace
@@ -21,8 +22,11 @@ void GpuPainter::Clear(Color color) {
 }
 
 void GpuPainter::Copy(const Area& target, glm::ivec2 texel, const Paint& paint) {
-    const auto corner = [&](int x, int y) { return Corner{Vec2(x, y), texel + glm::ivec2(x, y) - target.min}; };
-    const Corner corners[] = {corner(target.min.x, target.min.y), corner(target.max.x, target.min.y), corner(target.max.x, target.max.y), corner(target.min.x, target.max.y)};
+    const auto corner = [&](int x, int y) {
+        return Corner{Vec2(x, y), texel + glm::ivec2(x, y) - target.min};
+    };
+    const Corner corners[] = {corner(target.min.x, target.min.y), corner(target.max.x, target.min.y),
+                              corner(target.max.x, target.max.y), corner(target.min.x, target.max.y)};
     Fill(corners, paint);
 }
 
@@ -35,11 +39,13 @@ void GpuPainter::Fill(std::span<const Corner> corners, const Paint& paint) {
     SDL_Vertex vertices[4]{};
     const int count = static_cast<int>(corners.size());
     for (int i = 0; i < count; ++i) {
-        const Vec2 uv = paint.texture ? glm::clamp(corners[i].texel / paint.texture->size(), 0.f, 1.f) : Vec2(0);
+        const Vec2 uv =
+            paint.texture ? glm::clamp(corners[i].texel / paint.texture->size(), 0.f, 1.f) : Vec2(0);
         vertices[i] = {{corners[i].pixel.x, corners[i].pixel.y}, ToSdl(paint.color), {uv.x, uv.y}};
     }
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_RenderGeometry(renderer_, paint.texture ? paint.texture->onGpu_ : nullptr, vertices, count, kFan, (count - 2) * 3);
+    SDL_RenderGeometry(renderer_, paint.texture ? paint.texture->onGpu_ : nullptr, vertices, count, kFan,
+                       (count - 2) * 3);
 }
 
 }  // namespace engine

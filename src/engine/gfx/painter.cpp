@@ -4,7 +4,8 @@
 
 namespace engine {
 
-void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state, const Rect& part) {
+void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state,
+                   const Rect& part) {
     const Paint paint{texture, color * state.tint, Rounded(state.clip)};
     const Rect shown{rect.min + part.min * rect.size(), rect.min + part.max * rect.size()};
     const Rect bounds = state.toScreen.Bounds(shown);
@@ -23,8 +24,11 @@ void Painter::Draw(const Texture* texture, const Rect& rect, Color color, const 
         return Copy({corner + from, corner + to}, from, paint);
     }
 
-    const auto corner = [&](float u, float v) { return CornerAt(rect.min + Vec2(u, v) * rect.size(), {u, v}, texture, state); };
-    const Corner corners[] = {corner(part.min.x, part.min.y), corner(part.max.x, part.min.y), corner(part.max.x, part.max.y), corner(part.min.x, part.max.y)};
+    const auto corner = [&](float u, float v) {
+        return CornerAt(rect.min + Vec2(u, v) * rect.size(), {u, v}, texture, state);
+    };
+    const Corner corners[] = {corner(part.min.x, part.min.y), corner(part.max.x, part.min.y),
+                              corner(part.max.x, part.max.y), corner(part.min.x, part.max.y)};
     Fill(corners, paint);
 }
 
@@ -40,7 +44,8 @@ void Painter::DrawMesh(const Texture* texture, const Mesh& mesh, Color color, co
 }
 
 Painter::Area Painter::Rounded(const Rect& pixels) const {
-    return {glm::round(Flipped({pixels.min.x, pixels.max.y})), glm::round(Flipped({pixels.max.x, pixels.min.y}))};
+    return {glm::round(Flipped({pixels.min.x, pixels.max.y})),
+            glm::round(Flipped({pixels.max.x, pixels.min.y}))};
 }
 
 Painter::Corner Painter::CornerAt(Vec2 local, Vec2 uv, const Texture* texture, const DrawState& state) const {

@@ -11,15 +11,17 @@ namespace engine {
 
 struct Mesh;
 
-// Draws in a node's local space. Without a texture, a shape is filled with the colour; with one, it is tinted.
-// It brings everything to one of two forms, in pixels from the screen's upper left corner, for its subclasses.
+// Draws in a node's local space. Without a texture, a shape is filled with the colour; with one, it is
+// tinted. It brings everything to one of two forms, in pixels from the screen's upper left corner, for its
+// subclasses.
 class Painter {
 public:
     explicit Painter(Vec2 screenSize) : screenSize_(screenSize) {}
     virtual ~Painter() = default;
 
     // `part` is what to draw of the rectangle, in shares of it.
-    void Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state, const Rect& part = {Vec2(0), Vec2(1)});
+    void Draw(const Texture* texture, const Rect& rect, Color color, const DrawState& state,
+              const Rect& part = {Vec2(0), Vec2(1)});
     void DrawMesh(const Texture* texture, const Mesh& mesh, Color color, const DrawState& state);
     virtual void Clear(Color color) = 0;
 

@@ -116,19 +116,23 @@ PerRun<TextureCache> cache;
 TextureCache::Entry& EntryFor(const Sprite& sprite, Vec2 size, const DrawState& state) {
     // Smaller pictures are done sooner than a thread is started.
     constexpr float kPixelsWorthAThread = 64 * 64;
-    const glm::ivec2 pixels = glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
-    TextureCache::Entry& entry = cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
+    const glm::ivec2 pixels =
+        glm::clamp(glm::round(size * state.pixelsPerUnit), 1.f, float{Bitmap::kLargestSide});
+    TextureCache::Entry& entry =
+        cache->entries[{sprite.picture(), pixels.x, pixels.y, state.pixelsPerUnit, state.grey}];
     entry.lastUse = cache->drawing;
     if (entry.pixels > 0) return entry;
 
     entry.pixels = static_cast<float>(pixels.x * pixels.y);
     cache->pixels += entry.pixels;
-    const auto when = entry.pixels > kPixelsWorthAThread ? std::launch::async | std::launch::deferred : std::launch::deferred;
-    entry.pending = std::async(when, [picture = sprite.picture(), pixels, scale = state.pixelsPerUnit, grey = state.grey] {
-        Bitmap bitmap = Rasterise(*picture, pixels, scale);
-        if (grey) bitmap.TurnGrey();
-        return bitmap;
-    });
+    const auto when = entry.pixels > kPixelsWorthAThread ? std::launch::async | std::launch::deferred
+                                                         : std::launch::deferred;
+    entry.pending = std::async(
+        when, [picture = sprite.picture(), pixels, scale = state.pixelsPerUnit, grey = state.grey] {
+            Bitmap bitmap = Rasterise(*picture, pixels, scale);
+            if (grey) bitmap.TurnGrey();
+            return bitmap;
+        });
     return entry;
 }
 

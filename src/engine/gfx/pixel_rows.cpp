@@ -29,7 +29,8 @@ Channels ForAllChannels(Pixels weights) {
 
 Pixels Weighted(Pixels pixels, const Channels& weights) {
     const Channels channels = Split(pixels);
-    return Pixels((channels.redBlue * weights.redBlue) >> 8 | ((channels.alphaGreen * weights.alphaGreen) & 0xFF00));
+    return Pixels((channels.redBlue * weights.redBlue) >> 8 |
+                  ((channels.alphaGreen * weights.alphaGreen) & 0xFF00));
 }
 
 Channels Mix(const Channels& from, const Channels& to, Lanes weight) {
@@ -64,19 +65,26 @@ Pixels Over(Pixels above, Pixels below) {
 }  // namespace
 
 void PremultiplyRow(uint32_t* target, const uint32_t* source, int count) {
-    ChangeRow(target, source, count, [](Pixels pixels, Pixels) { return Weighted(pixels | kOpaque, ForAllChannels(Opacity(pixels))); });
+    ChangeRow(target, source, count, [](Pixels pixels, Pixels) {
+        return Weighted(pixels | kOpaque, ForAllChannels(Opacity(pixels)));
+    });
 }
 
 void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
-    if (tint == kWhite) return ChangeRow(target, source, count, [](Pixels above, Pixels below) { return Over(above, below); });
+    if (tint == kWhite)
+        return ChangeRow(target, source, count,
+                         [](Pixels above, Pixels below) { return Over(above, below); });
 
-    const Channels bytes = Split(Pixels{} + Pack({tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a}));
+    const Channels bytes =
+        Split(Pixels{} + Pack({tint.r * tint.a, tint.g * tint.a, tint.b * tint.a, tint.a}));
     const Channels weights{bytes.redBlue + (bytes.redBlue >> 7), bytes.alphaGreen + (bytes.alphaGreen >> 7)};
-    ChangeRow(target, source, count, [weights](Pixels above, Pixels below) { return Over(Weighted(above, weights), below); });
+    ChangeRow(target, source, count,
+              [weights](Pixels above, Pixels below) { return Over(Weighted(above, weights), below); });
 }
 
 void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, int count) {
-    // In 16.16 fixed point, from the middle of the first pixel. Both ends are inside, so every point between is.
+    // In 16.16 fixed point, from the middle of the first pixel. Both ends are inside, so every point between
+    // is.
     const auto fixed = [&](Vec2 point) {
         const glm::ivec2 most = (source.size - 1) * 65536 - 1;
         return glm::min(glm::ivec2(glm::clamp(point - 0.5f, Vec2(0), Vec2(source.size)) * 65536.f), most);
@@ -86,20 +94,26 @@ void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, in
     const size_t pitch = source.size.x;
 
     for (int at = 0; at < count; at += kWidth) {
-        const Pixels index = at + kWidth <= count ? Pixels{0, 1, 2, 3} + at : Pixels{0, uint32_t(at + 1 < count), uint32_t(at + 2 < count) * 2, 0} + at;
+        const Pixels index = at + kWidth <= count
+                                 ? Pixels{0, 1, 2, 3} + at
+                                 : Pixels{0, uint32_t(at + 1 < count), uint32_t(at + 2 < count) * 2, 0} + at;
         const Pixels x = start.x + index * step.x, y = start.y + index * step.y;
         const uint32_t* corner[kWidth];
-        for (int lane = 0; lane < kWidth; ++lane) corner[lane] = pixels + (y[lane] >> 16) * pitch + (x[lane] >> 16);
+        for (int lane = 0; lane < kWidth; ++lane)
+            corner[lane] = pixels + (y[lane] >> 16) * pitch + (x[lane] >> 16);
 
-        const Lanes across = ForAllChannels(x >> 8 & 0xFF).redBlue, down = ForAllChannels(y >> 8 & 0xFF).redBlue;
+        const Lanes across = ForAllChannels(x >> 8 & 0xFF).redBlue,
+                    down = ForAllChannels(y >> 8 & 0xFF).redBlue;
         const auto mixedRow = [&](size_t offset) {
             const auto pair = [&](int lane) {
                 uint64_t both = 0;
                 std::memcpy(&both, corner[lane] + offset, sizeof both);
                 return both;
             };
-            const Pixels low = Pixels(PixelPairs{pair(0), pair(1)}), high = Pixels(PixelPairs{pair(2), pair(3)});
-            return Mix(Split(__builtin_shuffle(low, high, Pixels{0, 2, 4, 6})), Split(__builtin_shuffle(low, high, Pixels{1, 3, 5, 7})), across);
+            const Pixels low = Pixels(PixelPairs{pair(0), pair(1)}),
+                         high = Pixels(PixelPairs{pair(2), pair(3)});
+            return Mix(Split(__builtin_shuffle(low, high, Pixels{0, 2, 4, 6})),
+                       Split(__builtin_shuffle(low, high, Pixels{1, 3, 5, 7})), across);
         };
         const Channels mixed = Mix(mixedRow(0), mixedRow(pitch), down);
         const Lanes joined = mixed.redBlue | mixed.alphaGreen << 8;

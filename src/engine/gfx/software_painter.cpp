@@ -7,7 +7,8 @@ namespace engine {
 
 namespace {
 
-// The first pixel whose middle lies at or past the edge, within the bounds. Not a number gives the lower bound.
+// The first pixel whose middle lies at or past the edge, within the bounds. Not a number gives the lower
+// bound.
 int PixelPast(float edge, int low, int high) {
     return edge > low ? static_cast<int>(std::min<float>(std::ceil(edge - 0.5f), high)) : low;
 }
@@ -25,22 +26,27 @@ void SoftwarePainter::Copy(const Area& target, glm::ivec2 texel, const Paint& pa
     if (!paint.texture) {
         const Color color = paint.color;
         std::ranges::fill(row_, Pack({color.r * color.a, color.g * color.a, color.b * color.a, color.a}));
-        for (int y = from.y; y < to.y; ++y) BlendRow(frame_.row(y) + from.x, row_.data(), to.x - from.x, kWhite);
+        for (int y = from.y; y < to.y; ++y)
+            BlendRow(frame_.row(y) + from.x, row_.data(), to.x - from.x, kWhite);
         return;
     }
     const glm::ivec2 shift = texel + 1 - target.min;
     for (int y = from.y; y < to.y; ++y) {
-        BlendRow(frame_.row(y) + from.x, paint.texture->inMemory_.row(y + shift.y) + (from.x + shift.x), to.x - from.x, paint.color);
+        BlendRow(frame_.row(y) + from.x, paint.texture->inMemory_.row(y + shift.y) + (from.x + shift.x),
+                 to.x - from.x, paint.color);
     }
 }
 
 void SoftwarePainter::Fill(std::span<const Corner> corners, const Paint& paint) {
     const Corner &origin = corners.front(), &second = corners[1], &last = corners.back();
     const Affine toPixel{{second.pixel - origin.pixel, last.pixel - origin.pixel}, origin.pixel};
-    const Affine toTexel = Affine{{second.texel - origin.texel, last.texel - origin.texel}, origin.texel + 1.f} * toPixel.Inverse();
+    const Affine toTexel =
+        Affine{{second.texel - origin.texel, last.texel - origin.texel}, origin.texel + 1.f} *
+        toPixel.Inverse();
     if (!paint.texture) std::ranges::fill(row_, Pack(kWhite));
 
-    const auto [top, bottom] = std::ranges::minmax(corners, {}, [](const Corner& corner) { return corner.pixel.y; });
+    const auto [top, bottom] =
+        std::ranges::minmax(corners, {}, [](const Corner& corner) { return corner.pixel.y; });
     const int endY = PixelPast(bottom.pixel.y, paint.clip.min.y, paint.clip.max.y);
     for (int y = PixelPast(top.pixel.y, paint.clip.min.y, paint.clip.max.y); y < endY; ++y) {
         const float middle = y + 0.5f;
@@ -54,10 +60,12 @@ void SoftwarePainter::Fill(std::span<const Corner> corners, const Paint& paint) 
             left = std::min(left, x);
             right = std::max(right, x);
         }
-        const int from = PixelPast(left, paint.clip.min.x, paint.clip.max.x), to = PixelPast(right, paint.clip.min.x, paint.clip.max.x);
+        const int from = PixelPast(left, paint.clip.min.x, paint.clip.max.x),
+                  to = PixelPast(right, paint.clip.min.x, paint.clip.max.x);
         if (from >= to) continue;
         if (paint.texture) {
-            SampleRow(row_.data(), paint.texture->inMemory_, toTexel({from + 0.5f, middle}), toTexel({to - 0.5f, middle}), to - from);
+            SampleRow(row_.data(), paint.texture->inMemory_, toTexel({from + 0.5f, middle}),
+                      toTexel({to - 0.5f, middle}), to - from);
         }
         BlendRow(frame_.row(y) + from, row_.data(), to - from, paint.color);
     }

@@ -40,9 +40,9 @@ Picture ReadDrawing(std::string_view name) {
             inherited += fmt::format(" {}='{}'", key, attribute.value());
     }
     return {std::string(name), Vec2((*viewBox)[2], (*viewBox)[3]),
-            Picture::Drawing{root.attribute("viewBox").value(),
-                             fmt::format("<g{}>{}</g>", inherited, shapes.str()),
-                             FourNumbers(root.attribute("data-slice").value()), root.attribute("data-detail").as_int()}};
+            Picture::Drawing{
+                root.attribute("viewBox").value(), fmt::format("<g{}>{}</g>", inherited, shapes.str()),
+                FourNumbers(root.attribute("data-slice").value()), root.attribute("data-detail").as_int()}};
 }
 
 // Read from the header, because decoding a small file that claims a huge picture would exhaust the memory.

@@ -207,6 +207,10 @@ struct Http::Impl {
 Http::Http() : impl_(std::make_unique<Impl>()) {}
 Http::~Http() = default;
 
+void Http::CancelAll() {
+    impl_->transfers.clear();
+}
+
 void Http::Send(HttpRequest request, Callback done) {
     impl_->transfers.emplace_back(impl_->multi, std::move(request), std::move(done));
 }

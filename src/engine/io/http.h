@@ -46,6 +46,8 @@ public:
     void Send(HttpRequest request, Callback done);
     // Moves the transfers on without blocking and delivers what has finished.
     void Poll();
+    // Drops every request in flight; their callbacks never run.
+    void CancelAll();
     // For a manual clock: blocks until every request in flight has finished, so that the next Poll delivers
     // it. Requests for which `isHeld` says that their server is holding them are left to their time-outs.
     void WaitForReplies(const std::function<bool(const std::string& url)>& isHeld = {});

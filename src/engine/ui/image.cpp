@@ -89,7 +89,8 @@ Rect Image::ShownRect(const DrawState& state) const {
 }
 
 void Image::Prepare(const DrawState& state) {
-    if (const Rect rect = ShownRect(state); sprite && !rect.empty()) RequestSpriteTexture(sprite, rect.size(), state);
+    if (const Rect rect = ShownRect(state); sprite && !rect.empty())
+        RequestSpriteTexture(sprite, rect.size(), state);
 }
 
 void Image::Draw(Painter& painter, const DrawState& state) {
