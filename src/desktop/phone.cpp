@@ -49,7 +49,7 @@ void PhoneSettings::VisitJson(engine::JsonFields& field) {
 
 void Phone::Install(const engine::Json& settings) {
     try {
-        engine::ReadJsonValue(settings, Instance().settings);
+        Instance().settings = engine::FromJsonValue<PhoneSettings>(settings);
     } catch (const engine::JsonError& error) {
         throw engine::StartupError(fmt::format("app configuration: desktop: {}", error.what()));
     }

@@ -74,6 +74,8 @@ struct Audio::Impl {
         if (found != voiceOnChannel.end()) operation(static_cast<int>(found - voiceOnChannel.begin()));
     }
 
+    // With the first clip, so that a program that fails to start never touches the sound system.
+    bool deviceIsToBeOpened = false;
     bool hasDevice = false;
     std::map<std::string, std::unique_ptr<LoadedClip>, std::less<>> clips;
     std::array<int, kChannels> voiceOnChannel{};
@@ -82,7 +84,7 @@ struct Audio::Impl {
 };
 
 Audio::Audio(bool silent) : impl_(std::make_unique<Impl>()) {
-    impl_->hasDevice = !silent && OpenDevice();
+    impl_->deviceIsToBeOpened = !silent;
 }
 
 Audio::~Audio() {
@@ -103,6 +105,7 @@ const AudioClip* Audio::Load(std::string_view path) {
     clip = std::make_unique<LoadedClip>();
     clip->path = path;
     clip->seconds = *seconds;
+    if (std::exchange(impl_->deviceIsToBeOpened, false)) impl_->hasDevice = OpenDevice();
     if (impl_->hasDevice) clip->chunk.reset(Mix_LoadWAV(file->c_str()));
     return clip.get();
 }
