@@ -41,6 +41,7 @@ TEST_F(CommandLineTest, WhatCannotStartGetsOneLineAndStatusTwo) {
         {{"--app-config", File("cut", R"({"version": )")}, "not a JSON object"},
         {{"--app-config", File("list", "[]")}, "not a JSON object"},
         {{"--app-config", File("mistyped", R"({"localizedConfigs": 7})")}, "localizedConfigs"},
+        {{"--app-config", File("phone", R"({"desktop": {"weChat": 5}})")}, "desktop"},
         // These are closed to the superuser too.
         {{"--data-dir", File("plain", "") + "/data"}, "plain/data"},
         {{"--data-dir", "/proc"}, "/proc"},

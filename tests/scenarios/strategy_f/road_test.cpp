@@ -36,6 +36,7 @@ protected:
 };
 
 TEST_F(RoadTest, FromAShotToAWithdrawalAndItsRecord) {
+    options.configPatch = R"({"redPacketConfig": {"red6_getPacketImageCPInterval": 1}})";  // at every receipt
     Launch();
     Press("StartPanel/play");
     for (const char* column : {"btn1", "btn1", "btn2"}) Press(std::string("NoviceGuideWindow/") + column);
