@@ -22,7 +22,8 @@ struct Index {
 
 // 2 to the power of the level, as far as a counter can hold it.
 constexpr int BlockValue(int level) {
-    return level >= std::numeric_limits<int>::digits ? std::numeric_limits<int>::max() : 1 << std::max(level, 0);
+    return level >= std::numeric_limits<int>::digits ? std::numeric_limits<int>::max()
+                                                     : 1 << std::max(level, 0);
 }
 
 // What the rules know of a block. The play screen's blocks also draw themselves.
