@@ -115,7 +115,7 @@ void AdManager::Show(const ShowRoute& route, AdShowListener listener, const std:
         showingFlag(route.kind) = wasShowing;
         latestShow(route.kind) = earlierShow;
     }
-    Rt().prefs().SetInt(route.countKey, Rt().prefs().GetInt(route.countKey) + 1);
+    Rt().prefs().SetInt(route.countKey, Rt().prefs().GetCount(route.countKey) + 1);
 }
 
 void AdManager::WrapCallbacks(Kind kind, int show, AdShowListener& listener) {

@@ -32,9 +32,9 @@ engine::Prefs& Prefs() {
 }
 
 struct Counters {
-    int times = Prefs().GetInt(kTimesKey);
+    int times = Prefs().GetCount(kTimesKey);
     double contribution = Prefs().GetFloat(kContributionKey);
-    int conditionTimes = Prefs().GetInt(kConditionTimesKey);
+    int conditionTimes = Prefs().GetCount(kConditionTimesKey);
     // Since the registration.
     double minutes =
         (Rt().clock().NowMillis() / 1000.0 - Prefs().GetInt(GameUtils::CommonUtils_TrackIOFirstTime)) / 60;
@@ -164,7 +164,7 @@ void RewardAdCloseHandler::Count(const AdInfo& adInfo) const {
 }
 
 void RewardAdCloseHandler::ReportRegistration() const {
-    if (Prefs().GetInt(kTimesKey) < gameConfig->getOpenRedTimes() || Prefs().GetInt(kRegisteredKey) != 0)
+    if (Prefs().GetCount(kTimesKey) < gameConfig->getOpenRedTimes() || Prefs().GetInt(kRegisteredKey) != 0)
         return;
     Prefs().SetInt(kRegisteredKey, 1);
     if (App().debug) ShowTips("===TrackingRegister====");

@@ -34,7 +34,9 @@ Json LoadLedger(const fs::path& file) {
     if (fs::exists(file, ignored)) {
         try {
             Json ledger = ReadJson(file);
-            if (ledger.at("lastId").is_number_integer() && ledger.at("accounts").is_object()) return ledger;
+            const Json& lastId = ledger.at("lastId");
+            if (lastId.is_number_integer() && lastId < INT32_MAX && ledger.at("accounts").is_object())
+                return ledger;
         } catch (const std::exception&) {
             // Handled like a file of the wrong shape.
         }

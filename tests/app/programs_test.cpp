@@ -158,9 +158,13 @@ TEST_F(RealWindowTest, ThePointerPressesPlayAndShoots) {
     ASSERT_TRUE(number) << server.errors();
     display = "DISPLAY=:" + *number;
 
+    // With a real display SDL opens D-Bus, which keeps a table of its own past the end.
+    const std::string knownLeaks = dataDir() / "known-leaks";
+    engine::ReplaceFile(knownLeaks, "leak:libdbus-1.so\n");
     Process game(
         {Program("blockmerge"), "--data-dir", dataDir(), "--size", fmt::format("{}x{}", kSize.x, kSize.y)},
-        {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"});
+        {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
+         "LSAN_OPTIONS=print_suppressions=0:suppressions=" + knownLeaks});
     std::string window;
     const auto findWindow = [&] {
         return !(window = Xdotool({"search", "--onlyvisible", "--name", "."})).empty();

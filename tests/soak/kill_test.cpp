@@ -87,7 +87,7 @@ protected:
 TEST_F(KillTest, TheGameStartsAgainWithTheLastSettledBoardOrTheOneBefore) {
     const int kills = Rounds(3, 200);
     int shotsSaved = 0, shotsLost = 0;
-    Clock::duration startUp{};
+    Clock::duration startUp{}, flight = Clock::duration::max();
     GiveTheVictimANewGame();
     for (int kill = 0; kill < kills; ++kill) {
         Step(fmt::format("kill {}", kill));
@@ -113,7 +113,7 @@ TEST_F(KillTest, TheGameStartsAgainWithTheLastSettledBoardOrTheOneBefore) {
         const Clock::time_point shot = Clock::now();
         ASSERT_EQ(victim.Ask(fmt::format("shoot {}", ShortestColumn(LevelsOf(before)))), "ok");
         victim.Ask("wait 0.5");
-        const Clock::duration flight = Clock::now() - shot;
+        flight = std::min(flight, Clock::now() - shot);
         victim.Ask(kSettle);
         ClearTheScreen(victim);
         ASSERT_NE(VictimsSave().load, before.load) << victim.Ask("windows");
@@ -121,7 +121,7 @@ TEST_F(KillTest, TheGameStartsAgainWithTheLastSettledBoardOrTheOneBefore) {
         before = VictimsSave();
         const int column = ShortestColumn(LevelsOf(before));
         victim.WriteLine(fmt::format("shoot {}\n{}", column, kSettle));
-        KillWithin(victim, flight * 2);
+        KillWithin(victim, flight);
 
         const Levels found = BoardAfterRestart();
         if (found == LevelsOf(before)) {

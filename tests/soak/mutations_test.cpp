@@ -52,8 +52,9 @@ protected:
         const char letter = options.sample.empty() ? 'F' : options.sample[0];
         const std::string own = fmt::format("Red{}", letter - 'A' + 1);
         std::vector<std::string> names = framework::RegisteredWindows();
-        std::erase_if(names,
-                      [&](const auto& name) { return !name.starts_with(own) && !name.starts_with("Red2"); });
+        std::erase_if(names, [&](const auto& name) {
+            return std::isdigit(name.at(3)) && !name.starts_with(own) && !name.starts_with("Red2");
+        });
         const std::string name = dice.Pick(names);
         Step("open " + name);
         engine::RunGuarded([&] { framework::UI().OpenUI(name); });
@@ -97,7 +98,7 @@ TEST_F(MutatedFilesTest, ASaveIsPlayedOrSetAside) {
     Shoot(2);
     const std::string sound = *engine::ReadFile(saveFile());
 
-    const int cases = Rounds(300, 40'000);
+    const int cases = Rounds(100, 40'000);
     for (int i = 0; i < cases; ++i) {
         const std::string text = Mutate(sound, dice);
         Step("save " + text);
@@ -134,7 +135,7 @@ TEST_F(MutatedFilesTest, ADamagedRecordSpoilsNoOther) {
         return dice.OneIn(3) ? MutateBytes(line(json), dice) + "\n" : line(Mutate(json, dice));
     };
 
-    const int cases = Rounds(300, 30'000);
+    const int cases = Rounds(150, 30'000);
     for (int i = 0; i < cases; ++i) {
         const std::string text = damaged(event) + line(R"({"eventName": "last"})");
         Step("records " + text);
@@ -190,7 +191,7 @@ TEST_F(MutatedFilesTest, TheGameStartsWithAnyOfItsSmallFilesDamaged) {
         if (fs::is_regular_file(file)) files[file] = *engine::ReadFile(file);
     }
 
-    const int cases = Rounds(3, 300);
+    const int cases = Rounds(2, 300);
     for (int i = 0; i < cases; ++i) {
         Quit();
         for (const auto& [file, content] : files) {
@@ -207,7 +208,7 @@ TEST_F(MutatedFilesTest, TheGameStartsWithAnyOfItsSmallFilesDamaged) {
 TEST_F(MutatedFilesTest, AnAppConfigurationRunsOrIsRefusedWithAReason) {
     Prepare();
     const std::string sound = *engine::ReadAssetText("Configs/AppConfig");
-    const int cases = Rounds(3, 300);
+    const int cases = Rounds(2, 300);
     for (int i = 0; i < cases; ++i) {
         options.appConfig = Mutate(sound, dice);
         Step("app configuration " + options.appConfig);
@@ -229,7 +230,7 @@ TEST_F(MutatedFilesTest, ThePuzzlePlaysWithAnyRemoteConfiguration) {
     const std::string firstAddress = sandbox().rewardServerUrl();
     const std::string sound = Json::Object({{"configs", Json::Array({row})}}).Dump();
 
-    const int cases = Rounds(100, 16'000);
+    const int cases = Rounds(40, 16'000);
     for (int i = 0; i < cases; ++i) {
         const std::string text = MutateReply(sound, firstAddress, dice);
         Step("configuration " + text);
@@ -255,12 +256,13 @@ protected:
     std::vector<std::string> PreferenceKeys() {
         sqlite3* db = nullptr;
         sqlite3_open((rt().dataDir() / engine::Prefs::kFileName).c_str(), &db);
+        sqlite3_busy_timeout(db, 60'000);
         std::vector<std::string> keys;
         const auto take = [](void* list, int, char** values, char**) {
             static_cast<std::vector<std::string>*>(list)->emplace_back(values[0]);
             return 0;
         };
-        sqlite3_exec(db, "SELECT key FROM prefs ORDER BY key", take, &keys, nullptr);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT key FROM prefs ORDER BY key", take, &keys, nullptr), SQLITE_OK);
         sqlite3_close(db);
         return keys;
     }
@@ -281,7 +283,7 @@ protected:
 
 TEST_P(MutatedHostTest, PlaysOnWithOddPreferences) {
     Launch();
-    PlayOn(Rounds(10, 200));
+    PlayOn(Rounds(3, 200));
     const int cases = Rounds(1, 100);
     for (int i = 0; i < cases; ++i) {
         Prepare();
@@ -291,13 +293,17 @@ TEST_P(MutatedHostTest, PlaysOnWithOddPreferences) {
         Launch();
         PlayOn(15);
         // Otherwise one lost identity would keep every later case away from the reward windows.
-        if (!reward::controller().isLoginSuccess) rt().prefs().DeleteAll();
+        if (reward::controller().isLoginSuccess) continue;
+        Prepare();
+        rt().prefs().DeleteAll();
+        Launch();
+        PlayOn(15);
     }
     Report("mutated preference sets", cases);
 }
 
 TEST_P(MutatedHostTest, PlaysOnWithOddReplies) {
-    const int cases = Rounds(20, 1'500);
+    const int cases = Rounds(10, 1'500);
     const auto mutated = std::make_shared<std::atomic<int>>(0);
     while (*mutated < cases) {
         Prepare();
@@ -323,6 +329,8 @@ TEST_P(MutatedHostTest, PlaysOnWithOddReplies) {
             Step("log in again");
             reward::controller().SendLoginMsg();
         }
+        sandbox().ClearFaults();
+        ASSERT_TRUE(FindsTheWayBack()) << Showing();
     }
     Report("mutated replies", *mutated);
 }

@@ -4,6 +4,7 @@
 
 #include "engine/ui/input.h"
 #include "engine/ui/visible_nodes.h"
+#include "framework/ui/game_ui_manager.h"
 #include "game/play/touch_item.h"
 
 namespace soak {
@@ -143,6 +144,8 @@ bool SoakTest::IsBackAtPlay() {
 bool SoakTest::FindsTheWayBack() {
     for (int tries = 0; tries < kPressesToGetOut; ++tries) {
         if (rt().quitRequested() || IsBackAtPlay()) return true;
+        // This one is meant to stay until it gets a valid name and number.
+        framework::UI().CloseUI("CertificationWindow");
         const std::optional<Target> target = PickTarget(!dice.OneIn(3));
         Step("leave by " + (target ? target->path : "waiting"));
         if (target) drive().TapAt(target->point);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -19,6 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 using Value = std::variant<int, float, std::string>;
 
+constexpr int kLargestCount = 1'000'000'000;
 constexpr int kBusyMillis = 1000;
 constexpr int kCheckpointPages = 200;
 // The log only starts over after a checkpoint that no write overtook. Past this size the writer waits for
@@ -220,6 +222,10 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
 
 int Prefs::GetInt(std::string_view key, int fallback) const {
     return impl_->Get(key, fallback);
+}
+
+int Prefs::GetCount(std::string_view key, int fallback) const {
+    return std::clamp(GetInt(key, fallback), -kLargestCount, kLargestCount);
 }
 
 float Prefs::GetFloat(std::string_view key, float fallback) const {

@@ -21,6 +21,8 @@ public:
     // A key that holds another type reads as the default.
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     int GetInt(std::string_view key, int fallback = 0) const;
+    // An integer that gets counted on from: whatever is stored, it reads as one with room to do so.
+    int GetCount(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
 
     void SetString(std::string_view key, std::string_view value);

@@ -85,7 +85,7 @@ bool Red6Listener::isGameSoundMute() {
 }
 
 int Red6Listener::RedTimeAdd() {
-    const int count = Rt().prefs().GetInt(kOpenCountKey) + 1;
+    const int count = Rt().prefs().GetCount(kOpenCountKey) + 1;
     Rt().prefs().SetInt(kOpenCountKey, count);
     return count;
 }

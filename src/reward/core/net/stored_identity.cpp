@@ -69,7 +69,7 @@ void CGBase::SetPlayerToken(const std::string& token) {
 }
 
 int CGBase::PlayerMaxLevel() {
-    return prefs().GetInt(kMaxLevelKey, 1);
+    return prefs().GetCount(kMaxLevelKey, 1);
 }
 
 void CGBase::SetPlayerMaxLevel(int level) {
@@ -77,7 +77,7 @@ void CGBase::SetPlayerMaxLevel(int level) {
 }
 
 int CGBase::UserMaxPassNum() {
-    return prefs().GetInt(kPassNumKey, 1);
+    return prefs().GetCount(kPassNumKey, 1);
 }
 
 void CGBase::SetUserMaxPassNum(int passNum) {

@@ -30,7 +30,7 @@ double SecondsSince(int64_t millis) {
 }  // namespace
 
 int RedEnvelopeManager::RedPacketCloseCount() {
-    return Rt().prefs().GetInt(kCloseCountKey);
+    return Rt().prefs().GetCount(kCloseCountKey);
 }
 
 void RedEnvelopeManager::SetRedPacketCloseCount(int count) {
@@ -38,7 +38,7 @@ void RedEnvelopeManager::SetRedPacketCloseCount(int count) {
 }
 
 int RedEnvelopeManager::RedPacketOpenCount() {
-    return Rt().prefs().GetInt(kOpenCountKey);
+    return Rt().prefs().GetCount(kOpenCountKey);
 }
 
 void RedEnvelopeManager::SetRedPacketOpenCount(int count) {
@@ -46,7 +46,7 @@ void RedEnvelopeManager::SetRedPacketOpenCount(int count) {
 }
 
 int RedEnvelopeManager::GetHaveReceivedPacketNum() {
-    return Rt().prefs().GetInt(kOpenAllCountKey);
+    return Rt().prefs().GetCount(kOpenAllCountKey);
 }
 
 void RedEnvelopeManager::CheckRedPacket(Action onOpen, Action onClose) {

@@ -32,7 +32,8 @@ void StoreWinnings(const GCRed3Lottery& reply) {
     player.SetCurrentMoney(reply.currentMoney, false);
     if (reply.playType == CGRed3Lottery::kWheel88) player.singleACurrentMoney = reply.singleACurrentMoney;
     if (reply.playType == CGRed3Lottery::kWheel100) player.singleBCurLuckyStar = reply.singleBCurLuckyStar;
-    if (reply.playType == CGRed3Lottery::kSlotMachine) ++player.todayCapsuleCount;
+    if (reply.playType == CGRed3Lottery::kSlotMachine && player.todayCapsuleCount < INT32_MAX)
+        ++player.todayCapsuleCount;
 }
 
 // False when the reply won nothing.

@@ -35,7 +35,7 @@ void RequestPacket(Callback<> show) {
     *isOpening = true;
     CGRed5ReceiveRed::SendStaticMsg([show] {
         *isOpening = false;
-        account().totalRedCount += 1;
+        if (account().totalRedCount < INT32_MAX) ++account().totalRedCount;
         show();
     })->AddErrorAction([] { *isOpening = false; });
 }

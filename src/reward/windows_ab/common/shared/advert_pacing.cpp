@@ -6,7 +6,7 @@
 namespace reward {
 
 int PacingCounter::Get() const {
-    return engine::Rt().prefs().GetInt(key_);
+    return engine::Rt().prefs().GetCount(key_);
 }
 
 void PacingCounter::Set(int count) const {
