@@ -72,8 +72,10 @@ protected:
     }
 
     void ExpectTheServersBalance() {
-        const std::string shown =
-            drive().Text(options.sample == "A" ? "RedEnvelopeManager/cashNum" : "Red2CashTopPlane/moneyText");
+        // Strategy A's wallet gives way to a waiting envelope, so its text may be hidden.
+        const char* path =
+            options.sample == "A" ? "RedEnvelopeManager/cashNum" : "Red2CashTopPlane/moneyText";
+        const std::string shown = drive().Get(path).Get<engine::Text>()->ShownText();
         const double yuan = std::stod(shown.substr(shown.find_first_of("0123456789")));
         const double lastDigit = reward::IsStrategy("F") ? 0.001 : 0.01;
         EXPECT_NEAR(yuan, sandbox().balance() / 10000.0, lastDigit * 0.51) << shown;
