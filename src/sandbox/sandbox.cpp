@@ -79,6 +79,11 @@ private:
         // In this order, so that a request that a test can see has already met its fault.
         const std::optional<Fault> fault = faults.Meet(request.path);
         std::unique_lock lock(mutex);
+        // A batch is large, and its events are remembered one by one, so only the latest keeps its body.
+        for (Request& earlier : requests) {
+            if (request.path == kEventBatchPath && earlier.path == kEventBatchPath)
+                std::string().swap(earlier.body);
+        }
         Remember(requests, {request.path, text.value_or("")});
         lock.unlock();
         if (fault && fault->kind == Fault::Kind::Stall) faults.Hold(request.path);

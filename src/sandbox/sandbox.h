@@ -27,7 +27,7 @@ struct Settings {
 
 struct Request {
     std::string path;
-    std::string body;  // decoded
+    std::string body;  // decoded; empty for all but the latest batch of events
 };
 
 enum class Repeat { Once, UntilCleared };
