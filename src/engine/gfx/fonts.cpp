@@ -17,6 +17,11 @@ constexpr const char* kFamily = "Noto Sans CJK SC";
 constexpr int kMeasuringPixels = 1000;
 constexpr size_t kMostCachedBytes = 4 << 20;
 
+// Each stands within a square of one em, which saves loading it just to measure it.
+bool IsIdeograph(char32_t code) {
+    return code >= 0x4E00 && code <= 0x9FFF;
+}
+
 // The coverage of one glyph, and where its upper left corner lies from the pen.
 struct GlyphMask {
     glm::ivec2 offset{0}, size{0};
@@ -65,6 +70,7 @@ public:
     bool Has(char32_t code) const { return TTF_GlyphIsProvided32(font_.get(), code); }
 
     float Advance(char32_t code) {
+        if (IsIdeograph(code)) return 1;
         auto [entry, added] = advances_.try_emplace(code);
         if (added) {
             int advance = 0;
@@ -82,9 +88,9 @@ public:
         }
         auto [entry, added] = masks_.try_emplace({code, pixels, outline});
         if (added) {
-            int left = 0, top = 0;
+            int left = 0;
             TTF_Font* font = Sized(pixels, outline);
-            TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+            if (!IsIdeograph(code)) TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, nullptr, nullptr);
             const Bitmap bitmap = Bitmap::From(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
             // The reported ascent includes the outline twice.
             const int ascent = TTF_FontAscent(font) - 2 * outline;
