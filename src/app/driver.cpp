@@ -3,9 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 #include <ranges>
 
+#include "engine/core/parse.h"
 #include "engine/gfx/display.h"
 #include "engine/io/http.h"
 #include "engine/scene/scene.h"
@@ -24,12 +24,9 @@ namespace {
 constexpr double kLongestWaitSeconds = 1e7;
 
 template <class T>
-T ParseNumber(std::string_view text) {
-    T value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        throw DriverError(fmt::format("\"{}\" is not a number", text));
-    return value;
+T RequireNumber(std::string_view text) {
+    if (const auto number = engine::ParseNumber<T>(text)) return *number;
+    throw DriverError(fmt::format("\"{}\" is not a number", text));
 }
 
 // Whether anything of the node or its children is drawn, or can be pressed, on the screen.
@@ -58,7 +55,7 @@ std::vector<Node*> NodesOfClass(const std::string& className) {
 std::vector<Node*> Step(const std::vector<Node*>& from, std::string_view step) {
     std::optional<size_t> index;
     if (const size_t bracket = step.find('['); bracket != step.npos && step.ends_with(']')) {
-        index = ParseNumber<size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
+        index = RequireNumber<size_t>(step.substr(bracket + 1, step.size() - bracket - 2));
         step = step.substr(0, bracket);
     }
     std::vector<Node*> reached;
@@ -217,13 +214,13 @@ std::string Driver::Run(const std::string& command, const std::string& argument)
     if (command == "windows") return fmt::format("{}", fmt::join(Windows(), " "));
 
     if (command == "wait") {
-        Wait(ParseNumber<double>(argument));
+        Wait(RequireNumber<double>(argument));
     } else if (command == "until") {
         Until(argument);
     } else if (command == "tap") {
         Tap(argument);
     } else if (command == "shoot") {
-        Shoot(ParseNumber<int>(argument));
+        Shoot(RequireNumber<int>(argument));
     } else if (command == "type") {
         Type(argument);
     } else if (command == "screenshot") {

@@ -8,6 +8,8 @@
 
 namespace sandbox {
 
+inline constexpr int kMoneyCell = 1;  // a wheel cell's bonusType
+
 // How a route's reply says no.
 enum class No {
     Tips,      // {"TIPS": text}, which the client drops

@@ -8,7 +8,6 @@ namespace sandbox {
 namespace strategy_b {
 
 constexpr int kBoxBubble = 2;
-constexpr int kMoneyCell = 1;
 constexpr int kCheckInTier = 2;
 constexpr int kGoldPerCent = 100;
 

@@ -9,7 +9,6 @@ namespace strategy_d {
 
 constexpr int kTenDaySign = 1;
 constexpr int kStreakDays = 10;
-constexpr int kMoneyCell = 1;
 constexpr int kTenDayTier = 4;
 
 enum class WelfareAdvert { Multipliable = 3, Multiplied, Plain };

@@ -25,7 +25,7 @@ protected:
         return Process(arguments, {"XDG_DATA_HOME=" + dir.path().string()});
     }
 
-    const support::TempDir dir;
+    const engine::TempDir dir;
     const fs::path dataDir = dir.path() / "blockmerge";
 };
 

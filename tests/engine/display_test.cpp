@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/temp_dir.h"
 #include "engine/widgets.h"
-#include "support/temp_dir.h"
 
 namespace {
 
 engine::Bitmap Picture(bool inWindow) {
-    const support::TempDir dataDir;
+    const engine::TempDir dataDir;
     engine::Runtime runtime({.dataDir = dataDir.path(),
                              .screenSize = glm::ivec2(540, 960),
                              .headless = !inWindow,

@@ -95,7 +95,7 @@ TEST_F(PlatformTest, LogFilterAndRemovalSilenceAListenerThatItselfLogs) {
 
 TEST(AudioTest, SourcesPlayForTheLengthOfTheirClips) {
     using namespace std::string_literals;
-    const support::TempDir dir;
+    const engine::TempDir dir;
     const std::string halfSecond =
         "RIFF\xc4\x0f\0\0WAVEfmt \x10\0\0\0\1\0\1\0\x40\x1f\0\0\x40\x1f\0\0\1\0\x08\0"s +
         "data\xa0\x0f\0\0"s + std::string(4000, '\x80');

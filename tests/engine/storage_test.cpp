@@ -4,8 +4,8 @@
 #include "engine/io/files.h"
 #include "engine/io/prefs.h"
 #include "engine/io/secret_store.h"
+#include "engine/io/temp_dir.h"
 #include "engine/runtime.h"
-#include "support/temp_dir.h"
 
 namespace engine {
 namespace {
@@ -16,7 +16,7 @@ class StorageTest : public testing::Test {
 protected:
     StorageTest() { PrepareDataDir(dir); }
 
-    support::TempDir root;
+    engine::TempDir root;
     const fs::path dir = root.path() / "share" / "game";
 };
 

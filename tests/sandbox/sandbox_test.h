@@ -7,8 +7,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/io/temp_dir.h"
 #include "sandbox/sandbox.h"
-#include "support/temp_dir.h"
 
 namespace sandbox {
 
@@ -38,7 +38,7 @@ protected:
     void RegisterAndBind(const std::string& supported);
     Json Account() const { return Json::parse(server->account()); }
 
-    support::TempDir folder;
+    engine::TempDir folder;
     std::atomic<int64_t> nowMs = 1'700'042'400'000;  // Wednesday, 10:00 UTC
     std::unique_ptr<Sandbox> server;
     int64_t userId = 0;

@@ -81,7 +81,7 @@ protected:
         EXPECT_EQ(victim.Finish(), 128 + SIGKILL) << victim.errors();
     }
 
-    const support::TempDir victimDir_;
+    const engine::TempDir victimDir_;
 };
 
 TEST_F(KillTest, TheGameStartsAgainWithTheLastSettledBoardOrTheOneBefore) {

@@ -174,7 +174,7 @@ TEST_F(MutatedFilesTest, ADamagedPreferenceDatabaseStillKeepsWhatIsStoredNext) {
         if (!dice.OneIn(8)) stretch.resize(kStretch);
         bytes.replace(at, kStretch, stretch);
 
-        const support::TempDir dir;
+        const engine::TempDir dir;
         Write(dir.path() / engine::Prefs::kFileName, bytes);
         engine::Prefs(dir.path()).SetInt("next", i);
         ASSERT_EQ(engine::Prefs(dir.path()).GetInt("next", -1), i)

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/http.h"
+#include "engine/io/temp_dir.h"
 #include "engine/runtime.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace support {
 
@@ -48,7 +48,7 @@ protected:
     std::function<bool(const std::string& url)> isHeld;
 
 private:
-    TempDir dir_;
+    engine::TempDir dir_;
     LogCapture log_;
     std::optional<engine::Runtime> runtime_;
 };

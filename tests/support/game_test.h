@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "app/driver.h"
+#include "engine/io/temp_dir.h"
 #include "support/log_capture.h"
-#include "support/temp_dir.h"
 
 namespace support {
 
@@ -56,7 +56,7 @@ protected:
     }
 
 private:
-    TempDir dir_;
+    engine::TempDir dir_;
     LogCapture log_;
 
 protected:

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_dir.h"
+#include "engine/io/temp_dir.h"
 
 namespace support {
 
@@ -36,7 +36,7 @@ public:
 private:
     void Reap(int flags);
 
-    TempDir dir_;
+    engine::TempDir dir_;
     pid_t pid_ = -1;
     int socket_ = -1;  // its standard input and output
     std::optional<int> status_;

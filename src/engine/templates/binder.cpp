@@ -3,20 +3,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
 
+#include "engine/core/parse.h"
 #include "engine/templates/element.h"
 #include "engine/templates/templates.h"
 
 namespace engine {
 
 namespace {
-
-template <class T>
-bool ParseNumber(const std::string& text, T& value) {
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
 
 std::vector<Node*> Descendants(Node& scope, const std::string& name, bool all) {
     std::vector<Node*> found;
@@ -101,11 +95,15 @@ void Binder::Parse(const char* name, const std::string& text, bool& value) const
 }
 
 void Binder::Parse(const char* name, const std::string& text, int& value) const {
-    if (!ParseNumber(text, value)) Reject(name, text);
+    const auto number = ParseNumber<int>(text);
+    if (!number) Reject(name, text);
+    value = *number;
 }
 
 void Binder::Parse(const char* name, const std::string& text, float& value) const {
-    if (!ParseNumber(text, value)) Reject(name, text);
+    const auto number = ParseNumber<float>(text);
+    if (!number) Reject(name, text);
+    value = *number;
 }
 
 void Binder::Parse(const char*, const std::string& text, std::string& value) const {

@@ -8,8 +8,6 @@
 
 namespace engine {
 
-class Texture;
-
 struct Mesh {
     struct Vertex {
         Vec2 position;  // local

@@ -1,7 +1,6 @@
 #include "services/bridge/wechat_component.h"
 
-#include <charconv>
-
+#include "engine/core/parse.h"
 #include "engine/scene/node.h"
 #include "services/bridge/game_plugin.h"
 #include "services/bridge/native_call.h"
@@ -103,17 +102,15 @@ bool WeChatComponent::OnMessage(std::string_view method, const std::string& text
 }
 
 void WeChatComponent::WechatPayCallback(const std::string& retCode) {
-    int state = 0;
-    const char* end = retCode.data() + retCode.size();
-    if (const auto read = std::from_chars(retCode.data(), end, state);
-        read.ec != std::errc() || read.ptr != end) {
+    const auto state = engine::ParseNumber<int>(retCode);
+    if (!state) {
         engine::LogError("Unreadable WeChat payment result: " + retCode);
         return;
     }
-    if (state == 0) engine::LogInfo("支付成功");
-    if (state == -1) engine::LogInfo("支付失败");
-    if (state == -2) engine::LogInfo("支付取消");
-    Answer(weChatPayCallback, state);
+    if (*state == 0) engine::LogInfo("支付成功");
+    if (*state == -1) engine::LogInfo("支付失败");
+    if (*state == -2) engine::LogInfo("支付取消");
+    Answer(weChatPayCallback, *state);
 }
 
 }  // namespace services

@@ -1,8 +1,7 @@
 // From the balance to a withdrawal: the amount chooser, the payee form, the confirmation and the last record.
 // What the player types here is never logged.
 
-#include <charconv>
-
+#include "engine/core/parse.h"
 #include "reward/windows_ab/strategy_a/localization_manager.h"
 #include "reward/windows_ab/strategy_a/red_envelope_manager.h"
 
@@ -133,11 +132,9 @@ void RedEnvelopeManager::RequestCashRecord() {
 }
 
 void RedEnvelopeManager::ReceiveCashRecord(const GCCashRecord& reply) {
-    int64_t millis = 0;
-    const char* const end = reply.createTime.data() + reply.createTime.size();
-    const auto parsed = std::from_chars(reply.createTime.data(), end, millis);
-    if (reply.uuid.empty() || parsed.ec != std::errc() || parsed.ptr != end) return;
-    lastCashRecord = {RequestNumber(reply.uuid), framework::GameUtils::TimeFormat(ConvertTimeMillis(millis)),
+    const auto millis = engine::ParseNumber<int64_t>(reply.createTime);
+    if (reply.uuid.empty() || !millis) return;
+    lastCashRecord = {RequestNumber(reply.uuid), framework::GameUtils::TimeFormat(ConvertTimeMillis(*millis)),
                       reply.cashNum};
     RefreshState();
 }
