@@ -210,9 +210,15 @@ TEST_F(SandboxStrategies, DaysAndWeeksRollOverWithTheClock) {
     EXPECT_EQ(Withdraw(1)["result"], true);
 }
 
+// The task counts passes, whose reply shows it, and stops at its goal.
 TEST_F(SandboxStrategies, CashTaskBuysOneMoreSmallWithdrawal) {
     RegisterAndBind("F");
     for (int i = 0; i < 10; ++i) Packet(1);
+    EXPECT_EQ(Account()["hadPassForIncreaseCash"], 0);
+    Pass(9);
+    EXPECT_EQ(Send("new/gamepass", {{"maxPassId", 10}})["hadPassForIncreaseCash"], 10);
+    Pass(4);
+    EXPECT_EQ(Account()["hadPassForIncreaseCash"], 10);
     EXPECT_EQ(Withdraw(0)["result"], true);
     EXPECT_EQ(Withdraw(0)["result"], false);
     EXPECT_EQ(Send("/f/increase/cash_num")["pointThreeCashNum"], 1);
