@@ -11,6 +11,7 @@ namespace strategy_f {
 
 constexpr int kSignDays = 7;
 constexpr int kCashTaskTier = 0;
+constexpr int kCheckInTier = 2;  // a tier's cashType
 
 enum class Packet { Level = 1, Bubble, PiggyBank, Task, Achievement, Wheel, Sign, ForcedAdvert, LevelLong };
 
@@ -101,6 +102,12 @@ Json Withdrawals(Player& player, const Json&) {
     return {{"dividentRecord", lines}};
 }
 
+// A tier tagged with check-in days waits for them; the others ask only for the balance.
+bool Qualifies(const Player& player, const Json& tier) {
+    return tier.value("cashType", 0) != kCheckInTier ||
+           player.Count("cumulateClockInCount") >= tier.value("needClock", 0);
+}
+
 void Refresh(Player& player) {
     const int64_t second = player.nowMs / 1000;
     const bool isNewWeek = second >= player.account.value("weekEndsAtSecond", second + 1);
@@ -128,7 +135,8 @@ Strategy StrategyF() {
                     {"increase/cash_num", FinishCashTask, "hadPassForIncreaseCash increaseCashNeedPass"},
                     {"divide/record", Withdrawals},
                 },
-            .refresh = Refresh};
+            .refresh = Refresh,
+            .qualifies = Qualifies};
 }
 
 }  // namespace sandbox

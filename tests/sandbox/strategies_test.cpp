@@ -163,6 +163,14 @@ TEST_F(SandboxStrategies, AWheelsFirstDrawIsFreeAndLaterOnesTakeTenChances) {
     Send("ad/counting", {{"adType", 1}});
     EXPECT_EQ(prizes(), 10u);
     EXPECT_EQ(Account()["singleBSurplusCount"], 0);
+
+    // Near their goals, the wheels' prizes fill them and stop there.
+    server->PatchAccount(R"({"singleBSurplusCount": 10, "singleBCurLuckyStar": 99, "singleASurplusCount": 10,
+                             "totalUseSingleACount": 1, "singleACurrentMoney": 87.99})");
+    draw();
+    Send("/c/play/single_draw", {{"playType", 100}});
+    EXPECT_EQ(Account()["singleBCurLuckyStar"], 100);
+    EXPECT_EQ(Account()["singleACurrentMoney"], 88);
 }
 
 TEST_F(SandboxStrategies, WelfareLevelUnlocksAPrizeThatCostsNoBalance) {
@@ -194,6 +202,8 @@ TEST_F(SandboxStrategies, DaysAndWeeksRollOverWithTheClock) {
     RegisterAndBind("F");
     server->PatchAccount(R"({"currentTicket":50000})");
     Packet(7);
+    EXPECT_EQ(Withdraw(1)["tip"], "还未满足提现条件") << "a day of check-in first";
+    server->PatchAccount(R"({"cumulateClockInCount":1})");
     EXPECT_EQ(Withdraw(1)["surplusCount"], 0);
 
     Wait(14 * 3600 - 1);
