@@ -1,4 +1,6 @@
 // Strategy C: two prize wheels, a slot machine and a countdown packet that earns wheel chances.
+#include <algorithm>
+
 #include "sandbox/strategy.h"
 
 namespace sandbox {
@@ -6,6 +8,9 @@ namespace strategy_c {
 
 constexpr int kWheel88 = 100, kWheel100 = 101, kSlotMachine = 102;
 constexpr int kChancesPerTenDraw = 10;
+// The wheels' goals, past which their windows would read 90元/88元 or 104/100.
+constexpr double kCashGoalYuan = 88;
+constexpr int64_t kLuckyStarGoal = 100;
 
 enum class Cell { RedPacket = 1, WeChatCash, Cash, LuckyStar };
 enum class Condition { Passes = 1, CheckInDays, None };
@@ -40,8 +45,14 @@ Json Spin(Player& player, const Wheel& wheel, const char* dailyLimit) {
         const Cell kind = cell.at("bonusType");
         const double amount = cell.at("bonusNum");
         if (kind == Cell::RedPacket) player.Pay({amount}, Entry::Wheel);
-        if (kind == Cell::WeChatCash || kind == Cell::Cash) player.AddMoney("singleACurrentMoney", amount);
-        if (kind == Cell::LuckyStar) player.Add("singleBCurLuckyStar", static_cast<int64_t>(amount));
+        if (kind == Cell::WeChatCash || kind == Cell::Cash) {
+            const double room = std::max(0.0, kCashGoalYuan - player.Amount("singleACurrentMoney"));
+            player.AddMoney("singleACurrentMoney", std::min(amount, room));
+        }
+        if (kind == Cell::LuckyStar) {
+            const int64_t room = std::max<int64_t>(0, kLuckyStarGoal - player.Count("singleBCurLuckyStar"));
+            player.Add("singleBCurLuckyStar", std::min(static_cast<int64_t>(amount), room));
+        }
         results.push_back(cell);
     }
     return {{wheel.results, results.dump()}};

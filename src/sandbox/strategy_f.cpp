@@ -1,4 +1,9 @@
 // Strategy F: tickets from red packets, a share of which also goes into a piggy bank.
+//
+// The client copies a field from the few replies that carry it, so each count changes with the request whose
+// reply brings it: the cash task counts level passes, and the piggy bank opens with the day, read at log-in.
+#include <algorithm>
+
 #include "sandbox/strategy.h"
 
 namespace sandbox {
@@ -6,11 +11,15 @@ namespace strategy_f {
 
 constexpr int kSignDays = 7;
 constexpr int kCashTaskTier = 0;
+constexpr int kCheckInTier = 2;  // a tier's cashType
 
 enum class Packet { Level = 1, Bubble, PiggyBank, Task, Achievement, Wheel, Sign, ForcedAdvert, LevelLong };
 
+// The task stops at its goal, so that its window never reads 14/10.
 Json Pass(Player& player, const Json& request) {
     CountPass(player, request);
+    const int64_t goal = player.Count("increaseCashNeedPass");
+    player.account["hadPassForIncreaseCash"] = std::min(player.Count("hadPassForIncreaseCash") + 1, goal);
     return {};
 }
 
@@ -60,11 +69,9 @@ Json OpenPacket(Player& player, const Json& request) {
     const int saved = tickets * player.rule("piggyBankPercent").get<int>() / 100;
     player.Add("currentTicket", tickets);
     player.Add("extraTicket", saved);
-    player.Add("hadPassForIncreaseCash");
     if (player.Add("todayRedCount") == player.Count("perClockNeedPass")) player.Add("cumulateClockInCount");
 
-    const int64_t packets = player.Add("totalRedCount");
-    if (player.rule("piggyBankFirstOpensAtPacket") == packets) player.account["canGetExtraTicket"] = true;
+    player.Add("totalRedCount");
     const bool startsBoost = player.rule("boostAtPacketOfDay") == player.Count("todayRedCount");
     if (startsBoost) player.account["multipleIconSurplusTime"] = player.rule("boostSeconds");
     reply.update({{"dividents", tickets}, {"extraDividents", saved}, {"isShowHelpWindow", startsBoost}});
@@ -95,6 +102,12 @@ Json Withdrawals(Player& player, const Json&) {
     return {{"dividentRecord", lines}};
 }
 
+// A tier tagged with check-in days waits for them; the others ask only for the balance.
+bool Qualifies(const Player& player, const Json& tier) {
+    return tier.value("cashType", 0) != kCheckInTier ||
+           player.Count("cumulateClockInCount") >= tier.value("needClock", 0);
+}
+
 void Refresh(Player& player) {
     const int64_t second = player.nowMs / 1000;
     const bool isNewWeek = second >= player.account.value("weekEndsAtSecond", second + 1);
@@ -122,7 +135,8 @@ Strategy StrategyF() {
                     {"increase/cash_num", FinishCashTask, "hadPassForIncreaseCash increaseCashNeedPass"},
                     {"divide/record", Withdrawals},
                 },
-            .refresh = Refresh};
+            .refresh = Refresh,
+            .qualifies = Qualifies};
 }
 
 }  // namespace sandbox

@@ -163,6 +163,14 @@ TEST_F(SandboxStrategies, AWheelsFirstDrawIsFreeAndLaterOnesTakeTenChances) {
     Send("ad/counting", {{"adType", 1}});
     EXPECT_EQ(prizes(), 10u);
     EXPECT_EQ(Account()["singleBSurplusCount"], 0);
+
+    // Near their goals, the wheels' prizes fill them and stop there.
+    server->PatchAccount(R"({"singleBSurplusCount": 10, "singleBCurLuckyStar": 99, "singleASurplusCount": 10,
+                             "totalUseSingleACount": 1, "singleACurrentMoney": 87.99})");
+    draw();
+    Send("/c/play/single_draw", {{"playType", 100}});
+    EXPECT_EQ(Account()["singleBCurLuckyStar"], 100);
+    EXPECT_EQ(Account()["singleACurrentMoney"], 88);
 }
 
 TEST_F(SandboxStrategies, WelfareLevelUnlocksAPrizeThatCostsNoBalance) {
@@ -194,6 +202,8 @@ TEST_F(SandboxStrategies, DaysAndWeeksRollOverWithTheClock) {
     RegisterAndBind("F");
     server->PatchAccount(R"({"currentTicket":50000})");
     Packet(7);
+    EXPECT_EQ(Withdraw(1)["tip"], "还未满足提现条件") << "a day of check-in first";
+    server->PatchAccount(R"({"cumulateClockInCount":1})");
     EXPECT_EQ(Withdraw(1)["surplusCount"], 0);
 
     Wait(14 * 3600 - 1);
@@ -210,9 +220,15 @@ TEST_F(SandboxStrategies, DaysAndWeeksRollOverWithTheClock) {
     EXPECT_EQ(Withdraw(1)["result"], true);
 }
 
+// The task counts passes, whose reply shows it, and stops at its goal.
 TEST_F(SandboxStrategies, CashTaskBuysOneMoreSmallWithdrawal) {
     RegisterAndBind("F");
     for (int i = 0; i < 10; ++i) Packet(1);
+    EXPECT_EQ(Account()["hadPassForIncreaseCash"], 0);
+    Pass(9);
+    EXPECT_EQ(Send("new/gamepass", {{"maxPassId", 10}})["hadPassForIncreaseCash"], 10);
+    Pass(4);
+    EXPECT_EQ(Account()["hadPassForIncreaseCash"], 10);
     EXPECT_EQ(Withdraw(0)["result"], true);
     EXPECT_EQ(Withdraw(0)["result"], false);
     EXPECT_EQ(Send("/f/increase/cash_num")["pointThreeCashNum"], 1);

@@ -39,16 +39,17 @@ TEST_F(PuzzleScreensTest, TheDailyStreakFollowsTheCalendar) {
     }
 }
 
+// The claim comes back at midnight and not at 23:59:59, and the new month starts the streak again.
 TEST_F(PuzzleScreensTest, TheOpenDailyWindowCountsDownToTheNextClaim) {
     Press("ButtonPanel/dailyBtn");
     SetLocalTime("2030-12-31 23:59:50");
     drive().Tap("DailyRewardWindow/claimBtn");
-    EXPECT_EQ(Clock("DailyRewardWindow"), "000009");
-    drive().Wait(8.5);
-    EXPECT_FALSE(drive().IsVisible("DailyRewardWindow/claimBtn"));
-    drive().Wait(2);
+    EXPECT_EQ(Clock("DailyRewardWindow"), "000010");
+    drive().Wait(9.5);
+    EXPECT_FALSE(drive().IsVisible("DailyRewardWindow/claimBtn")) << "at 23:59:59";
+    drive().Wait(1);
     Press("DailyRewardWindow/claimBtn");
-    EXPECT_EQ(data().Gold(), 650);
+    EXPECT_EQ(data().Gold(), 600);
 }
 
 TEST_F(PuzzleScreensTest, TheGiftIsReadyAfterItsStoredTime) {

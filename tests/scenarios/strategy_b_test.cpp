@@ -111,6 +111,24 @@ TEST_F(StrategyBTest, ANewPlayerEarnsByPassingLevelsAndWithdraws) {
     ExpectBalance(0.06);
 }
 
+// The bar's step comes only with the log-in, so it must still be the server's after a draw has been earned.
+TEST_F(StrategyBTest, TheCashProgressBarFollowsTheServerPastADraw) {
+    Start(R"({"totalPassCount": 0})", R"({"rules": {"passes": [{"yuan": [0.12, 0.12]}]}})");
+    Press("Red2AutoWindow/gamePassBtn");
+    Press("Red2FirstRewardWindow/confirmBtn");
+    for (int pass = 2; pass <= 6; ++pass) {
+        Press("RedPaceketExample/gamePassBtn");
+        Collect("textCloseBtn");
+        const engine::Json server = engine::Json::Parse(sandbox().account());
+        const double step = server["exchangeTimeCashPassNum"].AsDouble();
+        const double missing = server["needPassForExchangeCash"].AsDouble();
+        EXPECT_FLOAT_EQ(
+            drive().Get("Red2CashProgressPlane/cashProgressValue").Get<engine::Image>()->fillAmount,
+            (step - missing) / step)
+            << "after pass " << pass;
+    }
+}
+
 TEST_F(StrategyBTest, TheWalletOpensAtTheStreakAndARefreshKeepsItsLength) {
     Start(R"({"cumulateClock": 10, "todayPassCount": 2})");
     Press("Red2AutoWindow/cashBtn");

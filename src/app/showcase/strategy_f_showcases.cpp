@@ -11,12 +11,13 @@ using namespace reward;
 
 namespace {
 
-// A player in the middle of the first week, on the server and on the device.
+// A player in the middle of the first week, on the server and on the device. One day checked in, so that no
+// check-in row reads more days than it asks for.
 void PlayAFewDays(Driver& driver) {
     controller().isRelogin = true;
     LogInWith(driver, R"({
         "currentTicket": 12860, "extraTicket": 2480, "canGetExtraTicket": true, "totalSignCount": 3,
-        "cumulateClockInCount": 2, "receiveClockIdList": "[1]", "todayRedCount": 3, "totalRedCount": 17,
+        "cumulateClockInCount": 1, "receiveClockIdList": "[1]", "todayRedCount": 3, "totalRedCount": 17,
         "hadPassForIncreaseCash": 7, "claimedAchievements": "[101]"})",
               3);
 }

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int kSmallCells = 3;
-constexpr std::chrono::seconds kLastSecondOfDay = 24h - 1s;
 
 int DaysClaimed() {
     return GameDataManager::Instance()->DailyReward();
@@ -92,8 +91,9 @@ void DailyRewardWindow::SetViewStatus() {
     if (time->activeInHierarchy()) StartRoutine(StartTime());
 }
 
+// Counts to the next midnight, not to 23:59:59, which would give the day a second claim.
 Routine DailyRewardWindow::StartTime() {
-    int secondsLeft = static_cast<int>((kLastSecondOfDay - TimeOfDay(LocalNow())).count());
+    int secondsLeft = static_cast<int>((24h - TimeOfDay(LocalNow())).count());
     ShowClock(secondsLeft, *hh, *mm, *ss);
     SecondTicks ticks;
     do {
@@ -101,7 +101,8 @@ Routine DailyRewardWindow::StartTime() {
         secondsLeft = std::max(0, secondsLeft - 1);
         ShowClock(secondsLeft, *hh, *mm, *ss);
     } while (secondsLeft > 0);
-    SetClaimReward(true);
+    // The new day may also end the streak.
+    DecideToday();
 }
 
 }  // namespace game

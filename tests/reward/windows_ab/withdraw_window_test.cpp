@@ -13,7 +13,9 @@ using support::ConfirmNotice, support::TierPath;
 using testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::SizeIs;
 
 constexpr const char* kPaid = "提现成功,已发放到微信账户";
-constexpr const char* kRichAndBound = R"({"currentTicket": 60000, "openId": "bound"})";
+// With the check-in days that every tier of strategy F asks for.
+constexpr const char* kRichAndBound =
+    R"({"currentTicket": 60000, "openId": "bound", "cumulateClockInCount": 10})";
 
 class WithdrawWindowTest : public CommonWindowsTest {
 protected:
