@@ -190,6 +190,18 @@ protected:
         Press("Red3PlayerInfoWindow/headIconBtn");
         Press("Red3PlayerHeadInfoWindow/logoutBtn");
     }
+    // The space between the card of links and the rows that it shows, below and above them.
+    std::pair<float, float> CardMargins() {
+        const engine::Node& first = drive().Get("Red3PlayerInfoWindow/xieyiBtn");
+        const engine::Rect card = first.parent()->parent()->ScreenRect();
+        engine::Rect rows = first.ScreenRect();
+        for (const char* row : {"zhenceBtn", "aboutUsBtn", "loginBtn"}) {
+            const engine::Node& node = drive().Get(std::string("Red3PlayerInfoWindow/") + row);
+            if (!node.activeInHierarchy()) continue;
+            rows = {glm::min(rows.min, node.ScreenRect().min), glm::max(rows.max, node.ScreenRect().max)};
+        }
+        return {rows.min.y - card.min.y, card.max.y - rows.max.y};
+    }
 };
 
 TEST_F(AccountWindowsTest, GuestBindsWeChatBeforeTheProfileOpens) {
@@ -197,12 +209,17 @@ TEST_F(AccountWindowsTest, GuestBindsWeChatBeforeTheProfileOpens) {
     OpenPlayerInfo("{}");
     EXPECT_EQ(drive().Text("Red3PlayerInfoWindow/playerIdText"), OnServer("id").ToText());
     EXPECT_FALSE(drive().IsVisible("Red3PlayerInfoWindow/aboutUsBtn"));
+    const auto [below, above] = CardMargins();
+    EXPECT_NEAR(below, above, 1) << "the hidden row leaves a band";
     Press("Red3PlayerInfoWindow/headIconBtn");
     EXPECT_FALSE(IsOpen("Red3PlayerHeadInfoWindow"));
 
     Press("Red3PlayerInfoWindow/loginBtn");
     LogInWithWeChat(drive());
     EXPECT_FALSE(drive().IsVisible("Red3PlayerInfoWindow/loginBtn"));
+    const auto [belowOnceBound, aboveOnceBound] = CardMargins();
+    EXPECT_NEAR(belowOnceBound, below, 1) << "the card does not close up";
+    EXPECT_NEAR(aboveOnceBound, above, 1);
     Press("Red3PlayerInfoWindow/headIconBtn");
     EXPECT_EQ(drive().Text("Red3PlayerHeadInfoWindow/playerName"), "沙盒玩家");
     EXPECT_FALSE(drive().IsVisible("Red3PlayerHeadInfoWindow/logoutBtn"));
