@@ -97,6 +97,11 @@ void AddCommonShowcases(Showcases& all) {
             PopUp<Red2TipsWindowParameterBase>("Red2TipsWindow", "提现成功,已发放到微信账户", ""),
             PopUp<Red2TipsWindowParameterBase>("Red2FirstRewardWindow", "恭喜你获得提现机会，快去提现吧",
                                                "去提现"),
+            {"Red2FirstRewardWindow-guide", "F",
+             [](Driver&) {
+                 GiveBalance();
+                 controller().ShowGuideCashTipsWindow();
+             }},
             PopUp<Red2TipsWindowParameterBase>("CertificationTipsWindow", "未成年人无法参与本活动", "确定"),
             PopUp<Red2OtherRewardWindowParameterBase>("Red2OtherRewardWindow", "获得0.50元红包", "继续闯关"),
         });
