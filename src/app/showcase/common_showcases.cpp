@@ -41,6 +41,14 @@ Showcase Withdrawal(
             }};
 }
 
+// Right after the first tier has been paid, as the player sees it.
+void PayTheFirstTier(Driver& driver) {
+    LogInWith(driver, R"({"currentTicket": 62840, "openId": "bound"})", 1);
+    UI().OpenUI("Red2WithdrawWindow");
+    PressInTurn(driver, {"Red2WithdrawWindow/tier0/clickBtn", "Red2WithdrawWindow/getCashBtn",
+                         "Red2TipsWindow/confirmBtn"});
+}
+
 void UseUpFirstTiers() {
     account().openId = "bound";
     for (int tierId : {0, 1}) account().RefreshCashListItem(tierId, 0);
@@ -80,6 +88,7 @@ void AddCommonShowcases(Showcases& all) {
         {
             Withdrawal("", "", 0),
             Withdrawal("-used", "", 2, UseUpFirstTiers),
+            {"Red2WithdrawWindow-paid", "F", PayTheFirstTier},
             Withdrawal("-chance", "B", 0, [] { account().surplusCashDrawTime = 200; }),
             Withdrawal("-cashChance", "B", 0, WinCashChance),
             Withdrawal("-clockIn", "B", 3),
