@@ -82,6 +82,8 @@ void Application::Configure() {
     for (framework::LocalizedConfig& row : config.localizedConfigs) row.configURL = sandbox_->configUrl();
     config.eventServerUrl = sandbox_->eventServerUrl();
     config.errorServerUrl = sandbox_->errorServerUrl();
+    if (config.userAgreementUrl.empty()) config.userAgreementUrl = sandbox_->userAgreementUrl();
+    if (config.privacyPolicyUrl.empty()) config.privacyPolicyUrl = sandbox_->privacyPolicyUrl();
 }
 
 }  // namespace app

@@ -1,9 +1,11 @@
 #pragma once
 
 // What stands in for a phone's native side. Nothing here leaves the machine: toasts are drawn, log-ins answer
-// as the settings say, and the outside analytics services only remember their calls.
+// as the settings say, and the outside analytics services only remember their calls. Web pages open in the
+// user's own browser.
 
 #include <deque>
+#include <functional>
 #include <map>
 
 #include "engine/io/json.h"
@@ -39,6 +41,8 @@ public:
     static void DefineRecorded(engine::NativeObject& type, std::initializer_list<const char*> methods);
 
     PhoneSettings settings;  // read at each call, so they may be changed
+    // Shows a web page; false when it cannot. A headless run only records the address.
+    std::function<bool(const std::string& url)> openBrowser;
     engine::NativeRef stateListener;
 
 protected:

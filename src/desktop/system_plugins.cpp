@@ -5,7 +5,6 @@
 #include "desktop/phone.h"
 #include "desktop/toast.h"
 #include "engine/io/crypto.h"
-#include "engine/io/url.h"
 #include "services/bridge/plugin_names.h"
 
 namespace desktop {
@@ -92,7 +91,7 @@ void RegisterSystemPlugins(engine::Native& native) {
     native.Register(plugins::kWebView)
         .Define("ShowComment", [] { Toast::Show("喜欢这个游戏吗？欢迎给我们评分", Toast::kLongSeconds); })
         .Define("openWebView", [](const NativeArgs& args) {
-            if (!engine::OpenUrl(args.at(0).AsString())) Toast::Show("无法打开网页");
+            if (!Phone::Instance().openBrowser(args.at(0).AsString())) Toast::Show("无法打开网页");
         });
 }
 

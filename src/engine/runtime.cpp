@@ -75,8 +75,8 @@ Runtime::Runtime(RuntimeOptions options) {
         current = nullptr;
         throw;
     }
-    RegisterComponents<Button, Canvas, Column, FitHeight, FitWidth, Grid, Image, InputField, Mask, Particles,
-                       Ring, Row, Scrollbar, ScrollView, Text, Toggle>();
+    RegisterComponents<Button, Canvas, Column, FitContent, FitHeight, FitWidth, Grid, Image, InputField, Mask,
+                       Particles, Ring, Row, Scrollbar, ScrollView, Text, Toggle>();
 }
 
 Runtime::~Runtime() {

@@ -63,7 +63,7 @@ void HttpListener::Start(std::function<HttpReply(const HttpRequest&)> handler) {
             handler({in.path, std::move(body), [&](const char* name) { return in.get_header_value(name); }});
         out.status = reply.status;
         for (const auto& [name, value] : reply.headers) out.set_header(name, value);
-        out.set_content(reply.body, "application/octet-stream");
+        out.set_content(reply.body, reply.contentType);
     };
     server_->Get(".*", [serve](const httplib::Request& in, httplib::Response& out) { serve(in, out, {}); });
     // Read by hand, because the library refuses a form-typed body over 8 KB.

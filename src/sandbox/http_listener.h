@@ -17,6 +17,7 @@ struct HttpReply {
     int status = 200;
     std::string body;
     std::map<std::string, std::string> headers;
+    std::string contentType = "application/octet-stream";
 };
 
 class HttpListener {

@@ -6,6 +6,7 @@
 #include "sandbox/codec.h"
 #include "sandbox/faults.h"
 #include "sandbox/http_listener.h"
+#include "sandbox/pages.h"
 #include "sandbox/reward_server.h"
 
 namespace sandbox {
@@ -71,6 +72,7 @@ public:
 
 private:
     HttpReply Serve(const HttpRequest& request) {
+        if (std::optional<HttpReply> page = ServePage(request.path)) return *page;
         const bool isReward = IsRewardPath(request.path);
         std::optional<std::string> text = request.body;
         if (isReward) text = DecodeBody(request.body, settings.secretKey + request.header("timestamp"));
@@ -156,6 +158,7 @@ private:
         for (Json& row : document.at("configs")) {
             row.merge_patch(tables.at("config"));
             row["redPacketConfig"]["redPacketServerUrl"] = Json::array({url});
+            row["redPacketConfig"]["logoutUrl"] = url + kCancellationPage;
             row.merge_patch(configPatch);
         }
         return document;
@@ -180,6 +183,14 @@ std::string Sandbox::errorServerUrl() const {
 
 std::string Sandbox::rewardServerUrl() const {
     return server_->url;
+}
+
+std::string Sandbox::userAgreementUrl() const {
+    return server_->url + kUserAgreementPage;
+}
+
+std::string Sandbox::privacyPolicyUrl() const {
+    return server_->url + kPrivacyPolicyPage;
 }
 
 void Sandbox::SetConfigPatch(std::string_view mergePatch) {

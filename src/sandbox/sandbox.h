@@ -42,6 +42,9 @@ public:
     std::string eventServerUrl() const;
     std::string errorServerUrl() const;
     std::string rewardServerUrl() const;
+    // Short pages for the game's links; the remote configuration names the one for cancelling an account.
+    std::string userAgreementUrl() const;
+    std::string privacyPolicyUrl() const;
 
     // Replaces Settings::configPatch.
     void SetConfigPatch(std::string_view mergePatch);

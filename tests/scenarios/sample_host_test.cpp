@@ -38,6 +38,12 @@ TEST_F(SampleHostTest, TheButtonReportsALevelPass) {
     EXPECT_EQ(engine::Json::Parse(sent[0].body)["maxPassId"].AsInt(), pass + 1);
 }
 
+TEST_F(SampleHostTest, AccountWindowsLinkToTheAgreementAndPolicyOfTheApp) {
+    LogIn("F");
+    EXPECT_EQ(reward::RedPacketGlobalConfig::options().yonghuxieyiUrl, sandbox().userAgreementUrl());
+    EXPECT_EQ(reward::RedPacketGlobalConfig::options().yinsizhenceUrl, sandbox().privacyPolicyUrl());
+}
+
 TEST_F(SampleHostTest, TheMoneyIsMarkedAsSimulatedOnlyWithTheSandbox) {
     LogIn("F");
     EXPECT_TRUE(rt().scene().Find("SandboxMark"));

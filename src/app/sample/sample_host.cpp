@@ -35,6 +35,10 @@ void RedPaceketExample::Start(const framework::GameConfigRow& row) {
     const std::string letter(1, strategy_);
     CGBase::SetUserStrategy(letter);
     RedPacketGlobalConfig::options().SDKSupportUserType = {letter};
+    // The account windows link to the host's own agreement and policy.
+    const framework::AppConfig& app = framework::AppConfig::Instance();
+    RedPacketGlobalConfig::options().yonghuxieyiUrl = app.userAgreementUrl;
+    RedPacketGlobalConfig::options().yinsizhenceUrl = app.privacyPolicyUrl;
 
     reward::GlobalRedPacketManager::Init();
     RedPacketGlobalConfig::InitConfig(

@@ -41,6 +41,14 @@ Showcase Withdrawal(
             }};
 }
 
+// Right after the first tier has been paid, as the player sees it.
+void PayTheFirstTier(Driver& driver) {
+    LogInWith(driver, R"({"currentTicket": 62840, "openId": "bound"})", 1);
+    UI().OpenUI("Red2WithdrawWindow");
+    PressInTurn(driver, {"Red2WithdrawWindow/tier0/clickBtn", "Red2WithdrawWindow/getCashBtn",
+                         "Red2TipsWindow/confirmBtn"});
+}
+
 void UseUpFirstTiers() {
     account().openId = "bound";
     for (int tierId : {0, 1}) account().RefreshCashListItem(tierId, 0);
@@ -80,6 +88,7 @@ void AddCommonShowcases(Showcases& all) {
         {
             Withdrawal("", "", 0),
             Withdrawal("-used", "", 2, UseUpFirstTiers),
+            {"Red2WithdrawWindow-paid", "F", PayTheFirstTier},
             Withdrawal("-chance", "B", 0, [] { account().surplusCashDrawTime = 200; }),
             Withdrawal("-cashChance", "B", 0, WinCashChance),
             Withdrawal("-clockIn", "B", 3),
@@ -97,6 +106,11 @@ void AddCommonShowcases(Showcases& all) {
             PopUp<Red2TipsWindowParameterBase>("Red2TipsWindow", "提现成功,已发放到微信账户", ""),
             PopUp<Red2TipsWindowParameterBase>("Red2FirstRewardWindow", "恭喜你获得提现机会，快去提现吧",
                                                "去提现"),
+            {"Red2FirstRewardWindow-guide", "F",
+             [](Driver&) {
+                 GiveBalance();
+                 controller().ShowGuideCashTipsWindow();
+             }},
             PopUp<Red2TipsWindowParameterBase>("CertificationTipsWindow", "未成年人无法参与本活动", "确定"),
             PopUp<Red2OtherRewardWindowParameterBase>("Red2OtherRewardWindow", "获得0.50元红包", "继续闯关"),
         });

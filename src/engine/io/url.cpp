@@ -12,13 +12,14 @@ namespace {
 
 constinit PerRun<std::vector<std::string>> openedUrls;
 
-bool IsWebAddress(const std::string& url) {
-    const bool web =
-        SDL_strncasecmp(url.c_str(), "http://", 7) == 0 || SDL_strncasecmp(url.c_str(), "https://", 8) == 0;
-    return web && std::ranges::none_of(url, [](unsigned char c) { return c < ' '; });
-}
-
 }  // namespace
+
+bool IsWebAddress(std::string_view url) {
+    const std::string text(url);
+    const bool web =
+        SDL_strncasecmp(text.c_str(), "http://", 7) == 0 || SDL_strncasecmp(text.c_str(), "https://", 8) == 0;
+    return web && std::ranges::none_of(text, [](unsigned char c) { return c < ' '; });
+}
 
 bool OpenUrl(std::string_view url) {
     const std::string address(url);

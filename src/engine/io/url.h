@@ -6,6 +6,8 @@
 
 namespace engine {
 
+// An http or https address, with no control characters.
+bool IsWebAddress(std::string_view url);
 // Opens an http or https address in the player's browser; anything else is logged and refused. A headless
 // runtime only records the address.
 bool OpenUrl(std::string_view url);

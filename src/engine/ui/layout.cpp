@@ -72,6 +72,22 @@ void FitHeight::Arrange() {
     if (const Text* text = node().Get<Text>()) node().sizeDelta.y = text->preferredSize().y;
 }
 
+void FitContent::Arrange() {
+    if (node().anchorMin.y != node().anchorMax.y) return;
+    float depth = 0;
+    for (const auto& child : node().children()) {
+        if (!child->activeSelf() || child->anchorMin.y != 1 || child->anchorMax.y != 1) continue;
+        // A column that fits its rows is measured as it will be drawn this frame.
+        if (auto* layout = child->Get<LayoutGroup>()) layout->Arrange();
+        depth = std::max(depth, -child->offsetMin().y);
+    }
+    node().sizeDelta.y = depth + padding;
+}
+
+void FitContent::Bind(Binder& bind) {
+    ENGINE_EACH_FIELD(bind, padding)
+}
+
 void Ring::Arrange() {
     const std::vector<Node*> cells = ActiveChildren(node());
     for (size_t i = 0; i < cells.size(); ++i) {

@@ -52,6 +52,16 @@ public:
     void Arrange() override;
 };
 
+// Keeps a node, such as a dialog, as high as its children that hang from its top need, plus `padding` below
+// the lowest. So when a row is hidden the dialog closes up around the rest.
+class FitContent : public LayoutGroup {
+public:
+    float padding = 0;
+
+    void Arrange() override;
+    void Bind(Binder& bind) override;
+};
+
 // Evenly around a circle.
 class Ring : public LayoutGroup {
 public:

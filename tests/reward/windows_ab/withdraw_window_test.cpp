@@ -46,10 +46,11 @@ TEST_F(WithdrawWindowTest, BindsWeChatThenPaysAndRecordsTheTier) {
     EXPECT_FALSE(Shows("bindWXBtn"));
     EXPECT_TRUE(Shows("cashWXIcon"));
     EXPECT_EQ(Text("tier0/tips"), "已提现");
-    EXPECT_THAT(SlotsDrawnSelected(), IsEmpty());
-
+    // The next tier is chosen, with its notes, and now asks for more than is left.
+    EXPECT_THAT(SlotsDrawnSelected(), ElementsAre(1));
+    EXPECT_TRUE(Shows("explainDescPlane"));
     PressButton("getCashBtn");
-    EXPECT_EQ(ConfirmNotice(drive()), "请先选择提现金额");
+    EXPECT_EQ(ConfirmNotice(drive()), "余额不足");
     PressButton("cashRecordBtn");
     EXPECT_EQ(drive().Text("Red2CashRecordListItem/ticketText"), "0.30元");
 }

@@ -1,9 +1,13 @@
 // The standing features and the account windows, and the entries that lead to them.
 
+#include <httplib.h>
+
 #include <set>
 
 #include "ads/ad_manager.h"
 #include "app/showcase/strategy_f_showcases.h"
+#include "desktop/phone.h"
+#include "desktop/toast.h"
 #include "engine/ui/visible_nodes.h"
 #include "reward/core/services/red_packet_model.h"
 #include "reward/core/services/red_point.h"
@@ -190,6 +194,18 @@ protected:
         Press("Red3PlayerInfoWindow/headIconBtn");
         Press("Red3PlayerHeadInfoWindow/logoutBtn");
     }
+    // The space between the card of links and the rows that it shows, below and above them.
+    std::pair<float, float> CardMargins() {
+        const engine::Node& first = drive().Get("Red3PlayerInfoWindow/xieyiBtn");
+        const engine::Rect card = first.parent()->parent()->ScreenRect();
+        engine::Rect rows = first.ScreenRect();
+        for (const char* row : {"zhenceBtn", "aboutUsBtn", "loginBtn"}) {
+            const engine::Node& node = drive().Get(std::string("Red3PlayerInfoWindow/") + row);
+            if (!node.activeInHierarchy()) continue;
+            rows = {glm::min(rows.min, node.ScreenRect().min), glm::max(rows.max, node.ScreenRect().max)};
+        }
+        return {rows.min.y - card.min.y, card.max.y - rows.max.y};
+    }
 };
 
 TEST_F(AccountWindowsTest, GuestBindsWeChatBeforeTheProfileOpens) {
@@ -197,15 +213,50 @@ TEST_F(AccountWindowsTest, GuestBindsWeChatBeforeTheProfileOpens) {
     OpenPlayerInfo("{}");
     EXPECT_EQ(drive().Text("Red3PlayerInfoWindow/playerIdText"), OnServer("id").ToText());
     EXPECT_FALSE(drive().IsVisible("Red3PlayerInfoWindow/aboutUsBtn"));
+    const auto [below, above] = CardMargins();
+    EXPECT_NEAR(below, above, 1) << "the hidden row leaves a band";
     Press("Red3PlayerInfoWindow/headIconBtn");
     EXPECT_FALSE(IsOpen("Red3PlayerHeadInfoWindow"));
 
     Press("Red3PlayerInfoWindow/loginBtn");
     LogInWithWeChat(drive());
     EXPECT_FALSE(drive().IsVisible("Red3PlayerInfoWindow/loginBtn"));
+    const auto [belowOnceBound, aboveOnceBound] = CardMargins();
+    EXPECT_NEAR(belowOnceBound, below, 1) << "the card does not close up";
+    EXPECT_NEAR(aboveOnceBound, above, 1);
     Press("Red3PlayerInfoWindow/headIconBtn");
     EXPECT_EQ(drive().Text("Red3PlayerHeadInfoWindow/playerName"), "沙盒玩家");
     EXPECT_FALSE(drive().IsVisible("Red3PlayerHeadInfoWindow/logoutBtn"));
+}
+
+TEST_F(AccountWindowsTest, LinksOpenTheSandboxsPagesInTheBrowserOrSaySoWhenThereIsNone) {
+    OpenCancellation();
+    std::vector<std::string> opened;
+    bool hasBrowser = true;
+    desktop::Phone::Instance().openBrowser = [&](const std::string& url) {
+        opened.push_back(url);
+        return hasBrowser;
+    };
+    Press("Red3LogoutWindow/xieyiBtn");
+    Press("Red3LogoutWindow/cancelBtn");
+    Press("Red3PlayerHeadInfoWindow/closeBtn");
+    Press("Red3PlayerInfoWindow/xieyiBtn");
+    Press("Red3PlayerInfoWindow/zhenceBtn");
+    EXPECT_EQ(desktop::Toast::ShownText(), "");
+
+    ASSERT_THAT(opened, testing::SizeIs(3));
+    for (size_t i = 0; i < opened.size(); ++i) {
+        const size_t path = opened[i].find('/', opened[i].find("://") + 3);
+        const auto page = httplib::Client(opened[i].substr(0, path)).Get(opened[i].substr(path));
+        ASSERT_TRUE(page) << opened[i];
+        EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+        EXPECT_THAT(page->body, testing::HasSubstr(std::array{"<h1>用户账号注销协议</h1>",
+                                                              "<h1>用户协议</h1>", "<h1>隐私政策</h1>"}[i]));
+    }
+
+    hasBrowser = false;
+    Press("Red3PlayerInfoWindow/xieyiBtn");
+    EXPECT_EQ(desktop::Toast::ShownText(), "无法打开网页");
 }
 
 TEST_F(AccountWindowsTest, CancellationNeedsConsentAndSurvivesARefusalOrAFailure) {

@@ -253,7 +253,9 @@ void Red2WithdrawWindow::SendWithdrawal() {
     CGWechatCash::SendStaticMsg(lastChose->newCash1Template->GetId(), [window = Weak(*this)] {
         controller().RequestEveryDayTaskInfo();
         if (!window) return;
+        // Chosen afresh as on opening: without a tier the page would show neither conditions nor notes.
         window->lastChose = nullptr;
+        window->isFirstOpen = true;
         window->RefreshData();
     });
 }
