@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "desktop/browser.h"
 #include "desktop/login_plugins.h"
 #include "desktop/system_plugins.h"
 #include "engine/io/url.h"
@@ -55,9 +54,7 @@ void Phone::Install(const engine::Json& settings) {
     } catch (const engine::JsonError& error) {
         throw engine::StartupError(fmt::format("app configuration: desktop: {}", error.what()));
     }
-    Instance().openBrowser = [](const std::string& url) {
-        return engine::Rt().options().headless ? engine::OpenUrl(url) : OpenInBrowser(url);
-    };
+    Instance().openBrowser = [](const std::string& url) { return engine::OpenUrl(url); };
     engine::Native& native = engine::Rt().native();
     // A machine that names no language gets the one that the game is written in.
     if (native.device().locale.empty()) native.device().locale = "zh_CN";

@@ -1,8 +1,12 @@
+#include <sys/stat.h>
+
+#include <fstream>
 #include <thread>
 
 #include "engine/io/audio.h"
 #include "engine/io/files.h"
 #include "engine/io/native.h"
+#include "engine/io/temp_dir.h"
 #include "engine/io/url.h"
 #include "engine/scene/node.h"
 #include "support/engine_test.h"
@@ -66,6 +70,25 @@ TEST_F(PlatformTest, OnlyWebAddressesAreOpened) {
     }
     EXPECT_TRUE(OpenUrl("https://example.org/?a=$(b)"));
     EXPECT_THAT(OpenedUrls(), ElementsAre("https://example.org/?a=$(b)"));
+}
+
+// The opener is a script that tells, through a pipe that the test reads, what it was given.
+TEST(UrlOpenerTest, GetsTheAddressAsItsOnlyArgumentWithNoShellBetween) {
+    const TempDir folder;
+    const std::filesystem::path pipe = folder.path() / "said", opener = folder.path() / "opener";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::ofstream(opener) << "#!/bin/sh\nprintf '%s|%s\\n' \"$#\" \"$1\" > '" << pipe.string() << "'\n";
+    std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
+
+    const std::string address = "https://example.org/a b?c=$(touch x);d&e";
+    ASSERT_TRUE(OpenWith(address, opener));
+    std::string said;
+    std::getline(std::ifstream(pipe), said);
+    EXPECT_EQ(said, "1|" + address);
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "x"));
+
+    EXPECT_FALSE(OpenWith("file:///etc/passwd", "/bin/true"));
+    EXPECT_FALSE(OpenWith("https://example.org", "/nonexistent/opener"));
 }
 
 TEST_F(PlatformTest, AssetPathsCannotLeaveTheAssets) {

@@ -2,10 +2,16 @@
 
 #include <SDL.h>
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "engine/runtime.h"
+
+extern char** environ;
 
 namespace engine {
 namespace {
@@ -27,12 +33,32 @@ bool OpenUrl(std::string_view url) {
         LogWarning("Not a web address: " + address);
         return false;
     }
-    if (Rt().options().headless) {
-        openedUrls->push_back(address);
-    } else if (SDL_OpenURL(address.c_str()) != 0) {
-        LogWarning("Cannot open " + address + ": " + SDL_GetError());
+    if (!Rt().options().headless) return OpenWith(address, "xdg-open");
+    openedUrls->push_back(address);
+    return true;
+}
+
+bool OpenWith(std::string_view url, const std::string& opener) {
+    if (!IsWebAddress(url)) {
+        LogWarning("Not a web address: " + std::string(url));
         return false;
     }
+    std::string program = opener, address(url);
+    char* arguments[] = {program.data(), address.data(), nullptr};
+
+    // The opener must not read the game's input.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t child = 0;
+    const int failure = posix_spawnp(&child, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (failure != 0) {
+        LogWarning("Cannot run " + opener + " for " + address);
+        return false;
+    }
+    // Some openers stay until the browser closes, so nothing waits for them but this.
+    std::thread([child] { waitpid(child, nullptr, 0); }).detach();
     return true;
 }
 
