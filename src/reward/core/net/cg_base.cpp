@@ -37,11 +37,6 @@ void CGBase::SendMessage(int timeoutMillis) {
                                                     GetReceiveType(), Body(), timeoutMillis);
 }
 
-void CGBase::InvokeErrorAction() {
-    InvokeEndAction();
-    errorAction();
-}
-
 void CGBase::InvokeEndAction() {
     inFlight->erase(GetReceiveType());
 }
