@@ -68,7 +68,7 @@ TEST_F(EventTrackerTest, EventsOfAnOutageAndOfTheRunBeforeAllArriveOnce) {
 TEST_F(EventTrackerTest, BatchIsKeptWhateverWentWrongWithIt) {
     LaunchAndLogIn();
     Track({"kept"});
-    for (const char* answer : {"null", "<html>Please log in</html>", R"({"data":3})"}) {
+    for (const char* answer : {"null", "<html>Please log in</html>", "[{}]"}) {
         server.Reply(kBatch, answer, Repeat::Once);
         GoToBackgroundAndBack();
     }

@@ -183,7 +183,8 @@ engine::Routine KavoDataTracker::SendLogin() {
     const engine::HttpResponse response = co_await engine::Fetch(request);
 
     TakeAnswer(response, [&](const Json& answer) {
-        const auto settings = engine::FromJsonValue<ConfigAuthData>(answer);
+        const auto settings =
+            engine::FromJsonValue<ConfigAuthData>(answer, engine::JsonFieldErrors::kKeepDefault);
         loginSuccess = true;
         ApplySettings(settings);
         JsonTextUtil::Replace(EventBatchConfigPath(), {engine::ToJson(settings)});
@@ -212,7 +213,8 @@ engine::Routine KavoDataTracker::SendBatch() {
     batchInFlight_ = false;
 
     const bool taken = TakeAnswer(response, [this](const Json& answer) {
-        MergeEventKeys(engine::FromJsonValue<EventHandlerData>(answer).data);
+        MergeEventKeys(
+            engine::FromJsonValue<EventHandlerData>(answer, engine::JsonFieldErrors::kKeepDefault).data);
     });
     if (taken) DropSentEvents(pending->size());
 }

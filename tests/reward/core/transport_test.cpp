@@ -166,6 +166,23 @@ TEST_F(RewardTransportTest, UnusableReplyFailsTheRequestAndLeavesTheAccount) {
     EXPECT_THAT(TakeOpened(), IsEmpty());
 }
 
+// A whole-valued float fills an integer; a number in a string does not.
+TEST_F(RewardTransportTest, OddFieldCostsOnlyItselfNotTheReply) {
+    Start();
+    std::optional<GCRed6AddCashNum> heard;
+    Answer("cash_num", R"({"hadPassForIncreaseCash": "3", "increaseCashNeedPass": 10.0,
+                           "pointThreeCashNum": 99.5})");
+    CGRed6AddCashNum::Send()->AddMessageEvent([&](const auto& reply) { heard = reply; });
+    Settle();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->hadPassForIncreaseCash, 0);
+    EXPECT_EQ(heard->increaseCashNeedPass, 10);
+    EXPECT_EQ(heard->pointThreeCashNum, 0);
+    EXPECT_EQ(logged("Kept the default of the field hadPassForIncreaseCash"), 1);
+    EXPECT_EQ(logged("Kept the default of the field pointThreeCashNum"), 1);
+    EXPECT_EQ(logged("99.5"), 0);
+}
+
 TEST_F(RewardTransportTest, SilentServerTimesOutAfterFiveSeconds) {
     Start();
     sandbox().Stall("gamepass");

@@ -14,7 +14,7 @@ std::string_view ShortName(std::string_view name) {
 template <class T>
 std::shared_ptr<GCBase> Read(const engine::Json& json) {
     auto reply = std::make_shared<T>();
-    engine::ReadJsonValue(json, *reply);
+    engine::ReadJsonValue(json, *reply, engine::JsonFieldErrors::kKeepDefault);
     return reply;
 }
 
