@@ -150,19 +150,28 @@ TEST_F(EventTrackerTest, CachedKeysServeWhileTheServerIsDownUnlessUnreadable) {
     EXPECT_EQ(logged("eventId:noisy"), 1);
 }
 
-TEST_F(EventTrackerTest, NothingIsRecordedUnlessConfigurationSampleAndAddressAllowIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{}", "{}"},
-        {"{}", R"({"openDataTracker":true,"openDataTrackerProbability":0})"},
-        {R"({"eventServerUrl":""})", kTrackerOn},
-    };
-    for (const auto& [app, row] : cases) {
-        Launch(app);
+TEST_F(EventTrackerTest, NothingIsRecordedUnlessConfigurationAndSampleAllowIt) {
+    for (const char* row : {"{}", R"({"openDataTracker":true,"openDataTrackerProbability":0})"}) {
+        Launch();
         Track({"early"});
         ReceiveRemoteConfig(row);
         Track({"late"});
-        EXPECT_FALSE(std::filesystem::exists(dataDir() / "eventBatch.json")) << app << row;
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "eventBatch.json")) << row;
     }
+}
+
+TEST_F(EventTrackerTest, EventsOfARunWithoutAnAddressWaitForOneThatHasIt) {
+    Launch(R"({"eventServerUrl":""})");
+    ReceiveRemoteConfig(kTrackerOn);
+    hub().login();
+    Track({"offline"});
+    Run(35);
+    GoToBackgroundAndBack();
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    LaunchAndLogIn();
+    GoToBackgroundAndBack();
+    EXPECT_THAT(Arrived(), ElementsAre("offline"));
 }
 
 TEST_F(EventTrackerTest, GoingToTheBackgroundUploadsUnlessAnAdvertCausedIt) {

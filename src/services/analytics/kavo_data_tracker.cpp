@@ -141,7 +141,7 @@ void KavoDataTracker::trackEvent(const std::string& eventName, const std::string
 
 void KavoDataTracker::track(const std::string& eventName, const EventParams* parameters,
                             const EventParams* atadInfoParameters) {
-    if (!shouldTrack || severUrl.empty()) return;
+    if (!shouldTrack) return;
     EventKey key;
     if (dynamicEventKeys && dynamicEventKeys->contains(eventName)) key = dynamicEventKeys->at(eventName);
     if (key.off != 0 || key.id == -1) return;
