@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/io/files.h"
 #include "services/analytics/advert_hooks.h"
 #include "services/bridge/plugin_names.h"
@@ -172,6 +176,56 @@ TEST_F(EventTrackerTest, EventsOfARunWithoutAnAddressWaitForOneThatHasIt) {
     LaunchAndLogIn();
     GoToBackgroundAndBack();
     EXPECT_THAT(Arrived(), ElementsAre("offline"));
+}
+
+// The disk fills up under the real writer: past the limit the kernel refuses to let a file grow.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& file, uintmax_t room) {
+        std::error_code missing;
+        const uintmax_t size = std::filesystem::file_size(file, missing);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit full = saved_;
+        full.rlim_cur = (missing ? 0 : size) + room;
+        ignored_ = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t ignored_ = SIG_DFL;
+};
+
+TEST_F(EventTrackerTest, FullDiskLosesTheNewEventAndLeavesTheFileAsItWas) {
+    const auto file = dataDir() / "eventBatch.json";
+    LaunchAndLogIn();
+    Track({"kept"});
+    const auto before = engine::ReadFile(file);
+    for (const uintmax_t room : {0, 10}) {
+        const FullDisk full(file, room);
+        Track({"lost"});
+    }
+    EXPECT_EQ(engine::ReadFile(file), before);
+
+    GoToBackgroundAndBack();
+    ASSERT_FALSE(std::filesystem::exists(file));
+    {
+        const FullDisk full(file, 0);
+        Track({"lost"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // As an older version left it: no damage, so nothing to set aside.
+    engine::ReplaceFile(file, "");
+    GoToBackgroundAndBack();
+    EXPECT_EQ(logged("unreadable"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_THAT(Arrived(), ElementsAre("kept"));
 }
 
 TEST_F(EventTrackerTest, GoingToTheBackgroundUploadsUnlessAnAdvertCausedIt) {

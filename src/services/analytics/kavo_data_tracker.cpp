@@ -202,7 +202,12 @@ engine::Routine KavoDataTracker::SendBatch() {
         batch.batchTrackData = std::move(*events);
     }
     if (batch.batchTrackData.empty()) {
-        engine::SetAside(EventBatchPath());
+        // An empty file holds nothing to lose; one of only torn lines is kept for a look.
+        if (pending->find_first_not_of("\n") == std::string::npos) {
+            engine::RemoveFile(EventBatchPath());
+        } else {
+            engine::SetAside(EventBatchPath());
+        }
         co_return;
     }
 
