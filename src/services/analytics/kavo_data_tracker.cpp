@@ -212,7 +212,9 @@ engine::Routine KavoDataTracker::SendBatch() {
     }
 
     const engine::HttpRequest request = Post("/report/batch/event", engine::ToJson(batch));
-    LogInfo("KavoDataTracker: eventId:batchTrackData, params:" + *request.body);
+    TrackData logged = batch;
+    logged.deviceUDID = Mention(batch.deviceUDID);
+    LogInfo("KavoDataTracker: eventId:batchTrackData, params:" + engine::ToJson(logged));
     batchInFlight_ = true;
     const engine::HttpResponse response = co_await engine::Fetch(request);
     batchInFlight_ = false;
