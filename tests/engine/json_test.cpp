@@ -79,6 +79,17 @@ TEST(JsonTest, BadTextsAreRefusedWithTheirKeyAndWithoutTheirContent) {
     }
 }
 
+TEST(JsonTest, FromOutsideAFieldOfTheWrongTypeKeepsItsDefaultAndTheRestIsRead) {
+    DrawReply reply;
+    reply.price = 3;
+    ReadJson(R"({"zeta":7,"alpha":true,"time":"4","price":"1","kind":7.0,"note":"n",)"
+             R"("best":{"id":2.5,"rate":0.5},"prizes":[{"id":2},[]],"flags":{"a":[true,1]},"extra":[1]})",
+             reply, JsonFieldErrors::kKeepDefault);
+    EXPECT_EQ(ToJson(reply), R"({"zeta":"z","alpha":true,"time":0,"price":3.0,"kind":7,"note":"n",)"
+                             R"("best":{"id":5,"rate":0.5},"prizes":[],"flags":{},"extra":[1]})");
+    EXPECT_THROW(FromJson<DrawReply>("[]", JsonFieldErrors::kKeepDefault), JsonError);
+}
+
 TEST(JsonTest, WhatIsWrittenAlwaysParses) {
     const Json value = Json::Object({{"nan", std::nan("")}, {"bytes", "a\xff"}, {"huge", 1e300}});
     EXPECT_EQ(value.Dump(), "{\"nan\":null,\"bytes\":\"a\uFFFD\",\"huge\":1e+300}");

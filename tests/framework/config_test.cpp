@@ -106,7 +106,7 @@ TEST_F(ConfigLoaderTest, ARemoteDocumentIsAnnouncedTwiceAndItsRowIsKept) {
 }
 
 TEST_F(ConfigLoaderTest, AnUnusableDocumentFallsBackToThePackagedOneAndIsAskedForEverySecond) {
-    for (const char* bad : {"", "<html>", R"({"configs": []})", R"({"configs": [{"labelRatio": "x"}]})"}) {
+    for (const char* bad : {"", "<html>", R"({"configs": []})", R"({"configs": [7]})"}) {
         Relaunch();
         heard.clear();
         paths.clear();
@@ -122,6 +122,23 @@ TEST_F(ConfigLoaderTest, AnUnusableDocumentFallsBackToThePackagedOneAndIsAskedFo
         Run(1);
         EXPECT_EQ(heard.back(), "remote Late");
     }
+}
+
+TEST_F(ConfigLoaderTest, AFieldOfTheWrongTypeKeepsItsDefaultAndTheRestOfTheRowIsUsed) {
+    Serve(R"({"configs": [{"userLabel": "B", "adLoadInterval": "7", "labelRatio": 99.5, "openJV": 1,
+                           "ReenterAdTime": 6.0, "openDataTracker": true}]})");
+    Start();
+    ASSERT_TRUE(GameConfigHelper::IsRemoteConfigLoaded());
+    const auto row = GameConfigHelper::GetRemoteConfig();
+    EXPECT_EQ(row->userLabel, "B");
+    EXPECT_TRUE(row->openDataTracker);
+    EXPECT_EQ(row->ReenterAdTime, 6);
+    EXPECT_EQ(row->adLoadInterval, 4);
+    EXPECT_EQ(row->labelRatio, 100);
+    EXPECT_FALSE(row->openJV);
+    for (const char* field : {"adLoadInterval", "labelRatio", "openJV"})
+        EXPECT_EQ(logged(std::string("Kept the default of the field ") + field), 1) << field;
+    EXPECT_EQ(logged("99.5"), 0);
 }
 
 TEST_F(ConfigLoaderTest, AnOutsideLoaderReplacesTheDocumentAndAFailingListenerStopsNothing) {

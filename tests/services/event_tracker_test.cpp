@@ -1,3 +1,7 @@
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "engine/io/files.h"
 #include "services/analytics/advert_hooks.h"
 #include "services/bridge/plugin_names.h"
@@ -68,7 +72,7 @@ TEST_F(EventTrackerTest, EventsOfAnOutageAndOfTheRunBeforeAllArriveOnce) {
 TEST_F(EventTrackerTest, BatchIsKeptWhateverWentWrongWithIt) {
     LaunchAndLogIn();
     Track({"kept"});
-    for (const char* answer : {"null", "<html>Please log in</html>", R"({"data":3})"}) {
+    for (const char* answer : {"null", "<html>Please log in</html>", "[{}]"}) {
         server.Reply(kBatch, answer, Repeat::Once);
         GoToBackgroundAndBack();
     }
@@ -150,19 +154,78 @@ TEST_F(EventTrackerTest, CachedKeysServeWhileTheServerIsDownUnlessUnreadable) {
     EXPECT_EQ(logged("eventId:noisy"), 1);
 }
 
-TEST_F(EventTrackerTest, NothingIsRecordedUnlessConfigurationSampleAndAddressAllowIt) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"{}", "{}"},
-        {"{}", R"({"openDataTracker":true,"openDataTrackerProbability":0})"},
-        {R"({"eventServerUrl":""})", kTrackerOn},
-    };
-    for (const auto& [app, row] : cases) {
-        Launch(app);
+TEST_F(EventTrackerTest, NothingIsRecordedUnlessConfigurationAndSampleAllowIt) {
+    for (const char* row : {"{}", R"({"openDataTracker":true,"openDataTrackerProbability":0})"}) {
+        Launch();
         Track({"early"});
         ReceiveRemoteConfig(row);
         Track({"late"});
-        EXPECT_FALSE(std::filesystem::exists(dataDir() / "eventBatch.json")) << app << row;
+        EXPECT_FALSE(std::filesystem::exists(dataDir() / "eventBatch.json")) << row;
     }
+}
+
+TEST_F(EventTrackerTest, EventsOfARunWithoutAnAddressWaitForOneThatHasIt) {
+    Launch(R"({"eventServerUrl":""})");
+    ReceiveRemoteConfig(kTrackerOn);
+    hub().login();
+    Track({"offline"});
+    Run(35);
+    GoToBackgroundAndBack();
+    EXPECT_THAT(server.requests(), IsEmpty());
+
+    LaunchAndLogIn();
+    GoToBackgroundAndBack();
+    EXPECT_THAT(Arrived(), ElementsAre("offline"));
+}
+
+// The disk fills up under the real writer: past the limit the kernel refuses to let a file grow.
+class FullDisk {
+public:
+    explicit FullDisk(const std::filesystem::path& file, uintmax_t room) {
+        std::error_code missing;
+        const uintmax_t size = std::filesystem::file_size(file, missing);
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        rlimit full = saved_;
+        full.rlim_cur = (missing ? 0 : size) + room;
+        ignored_ = signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, ignored_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t ignored_ = SIG_DFL;
+};
+
+TEST_F(EventTrackerTest, FullDiskLosesTheNewEventAndLeavesTheFileAsItWas) {
+    const auto file = dataDir() / "eventBatch.json";
+    LaunchAndLogIn();
+    Track({"kept"});
+    const auto before = engine::ReadFile(file);
+    for (const uintmax_t room : {0, 10}) {
+        const FullDisk full(file, room);
+        Track({"lost"});
+    }
+    EXPECT_EQ(engine::ReadFile(file), before);
+
+    GoToBackgroundAndBack();
+    ASSERT_FALSE(std::filesystem::exists(file));
+    {
+        const FullDisk full(file, 0);
+        Track({"lost"});
+    }
+    EXPECT_FALSE(std::filesystem::exists(file));
+
+    // As an older version left it: no damage, so nothing to set aside.
+    engine::ReplaceFile(file, "");
+    GoToBackgroundAndBack();
+    EXPECT_EQ(logged("unreadable"), 0);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    EXPECT_THAT(Arrived(), ElementsAre("kept"));
 }
 
 TEST_F(EventTrackerTest, GoingToTheBackgroundUploadsUnlessAnAdvertCausedIt) {

@@ -63,13 +63,21 @@ void MakeFolders(const fs::path& dir) {
     mkdir(dir.c_str(), S_IRWXU);
 }
 
+// A failed append, as on a full disk, leaves the file as it was, and leaves no file where there was none.
 bool Append(const fs::path& file, std::string_view content, bool onFreshLine) {
     MakeFolders(file.parent_path());
+    const bool existed = access(file.c_str(), F_OK) == 0;
     const OpenFile out(file, O_RDWR | O_CREAT | O_APPEND);
-    if (!out || (onFreshLine && out.EndsMidLine() && !out.Write("\n")) || !out.Write(content)) {
-        return Failed("append to", file);
+    if (!out) return Failed("append to", file);
+    const off_t size = lseek(out.fd(), 0, SEEK_END);
+    if ((!onFreshLine || !out.EndsMidLine() || out.Write("\n")) && out.Write(content)) return true;
+    Failed("append to", file);
+    if (!existed) {
+        unlink(file.c_str());
+    } else if (size >= 0 && ftruncate(out.fd(), size) != 0) {
+        Failed("restore", file);
     }
-    return true;
+    return false;
 }
 
 }  // namespace

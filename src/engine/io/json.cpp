@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 
@@ -308,22 +310,25 @@ bool Json::operator==(const Json& other) const {
            members_ == other.members_;
 }
 
-JsonFields::JsonFields(const Json& source) : source_(&source) {
+JsonFields::JsonFields(const Json& source, JsonFieldErrors errors) : source_(&source), errors_(errors) {
     if (!source.IsObject())
         throw JsonError(fmt::format("expected an object, found {}", Describe(source.type())));
 }
 
-void JsonFields::Visit(const char* key, void* value, void (*read)(const Json&, void*),
+void JsonFields::Visit(const char* key, void* value, void (*read)(const Json&, void*, JsonFieldErrors),
                        Json (*write)(const void*)) {
     if (!reading()) {
         target_->Set(key, write(value));
         return;
     }
     try {
-        read((*source_)[key], value);
+        read((*source_)[key], value, errors_);
     } catch (const FieldError& error) {
         throw FieldError(fmt::format("{}.{}", key, error.what()));
     } catch (const JsonError& error) {
+        // Neither the value nor the message, which may quote it, is told: it may be account data.
+        if (errors_ == JsonFieldErrors::kKeepDefault)
+            return LogWarning(fmt::format("Kept the default of the field {}, whose value does not fit", key));
         throw FieldError(fmt::format("{}: {}", key, error.what()));
     }
 }

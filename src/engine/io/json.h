@@ -17,8 +17,11 @@
 //     void VisitJson(engine::JsonFields& field) { field("class", kind); Reward::VisitJson(field); }
 //
 // A field is a bool, number, enum, string, Json or record, or an optional, shared_ptr, vector or string-keyed
-// map of those. Reading keeps the default of an absent or null field, ignores unknown keys and throws
-// JsonError, naming the key, for a value of the wrong type. An empty optional or pointer is written as null.
+// map of those. Reading keeps the default of an absent or null field and ignores unknown keys. A value of the
+// wrong type throws JsonError, naming the key; in what comes from outside (JsonFieldErrors::kKeepDefault)
+// that one field keeps its default instead, is logged by name and the rest of the record is read. A
+// whole-valued number fills an integer; a number in a string is a string. An empty optional or pointer is
+// written as null.
 
 #include <concepts>
 #include <cstdint>
@@ -49,6 +52,10 @@ namespace engine {
 struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+// Our own files are all or nothing; a server's reply or table is read field by field, so that one odd field
+// does not cost the whole record.
+enum class JsonFieldErrors { kThrow, kKeepDefault };
 
 class Json {
 public:
@@ -136,12 +143,12 @@ template <class T>
 Json ToJsonValue(const T& value);
 // Reads into what is there: the fields that the JSON lacks keep their values.
 template <class T>
-void ReadJsonValue(const Json& json, T& value);
+void ReadJsonValue(const Json& json, T& value, JsonFieldErrors errors = JsonFieldErrors::kThrow);
 
 // What a record's VisitJson is given. The work is done out of line, so that a record costs little to compile.
 class JsonFields {
 public:
-    explicit JsonFields(const Json& source);
+    explicit JsonFields(const Json& source, JsonFieldErrors errors = JsonFieldErrors::kThrow);
     explicit JsonFields(Json* target) : target_(target) {}
 
     bool reading() const { return source_ != nullptr; }
@@ -153,17 +160,19 @@ public:
 
 private:
     template <class T>
-    static void Read(const Json& json, void* value) {
-        ReadJsonValue(json, *static_cast<T*>(value));
+    static void Read(const Json& json, void* value, JsonFieldErrors errors) {
+        ReadJsonValue(json, *static_cast<T*>(value), errors);
     }
     template <class T>
     static Json Write(const void* value) {
         return ToJsonValue(*static_cast<const T*>(value));
     }
-    void Visit(const char* key, void* value, void (*read)(const Json&, void*), Json (*write)(const void*));
+    void Visit(const char* key, void* value, void (*read)(const Json&, void*, JsonFieldErrors),
+               Json (*write)(const void*));
 
     const Json* source_ = nullptr;
     Json* target_ = nullptr;
+    JsonFieldErrors errors_ = JsonFieldErrors::kThrow;
 };
 
 namespace detail {
@@ -211,11 +220,12 @@ Json ToJsonValue(const T& value) {
     }
 }
 
+// Whatever throws leaves the value as it was, so that a field of the wrong type keeps its default.
 template <class T>
-void ReadJsonValue(const Json& json, T& value) {
+void ReadJsonValue(const Json& json, T& value, JsonFieldErrors errors) {
     if (json.IsNull()) return;
     if constexpr (detail::JsonRecord<T>) {
-        JsonFields fields(json);
+        JsonFields fields(json, errors);
         value.VisitJson(fields);
     } else if constexpr (std::is_same_v<T, Json>) {
         value = json;
@@ -223,7 +233,7 @@ void ReadJsonValue(const Json& json, T& value) {
         value = json.AsBool();
     } else if constexpr (std::is_enum_v<T>) {
         std::underlying_type_t<T> number{};
-        ReadJsonValue(json, number);
+        ReadJsonValue(json, number, errors);
         value = static_cast<T>(number);
     } else if constexpr (std::is_integral_v<T>) {
         using Limits = std::numeric_limits<T>;
@@ -237,31 +247,33 @@ void ReadJsonValue(const Json& json, T& value) {
     } else if constexpr (detail::JsonPointer<T>) {
         // A fresh object, since whoever shares the old one does not expect it to change.
         auto fresh = std::make_shared<std::remove_const_t<typename T::element_type>>();
-        ReadJsonValue(json, *fresh);
+        ReadJsonValue(json, *fresh, errors);
         value = std::move(fresh);
     } else if constexpr (detail::JsonOptional<T>) {
         typename T::value_type fresh{};
-        ReadJsonValue(json, fresh);
+        ReadJsonValue(json, fresh, errors);
         value = std::move(fresh);
     } else if constexpr (detail::JsonMap<T>) {
-        value.clear();
-        for (const auto& [key, item] : json.members()) ReadJsonValue(item, value[key]);
+        T fresh;
+        for (const auto& [key, item] : json.members()) ReadJsonValue(item, fresh[key], errors);
+        value = std::move(fresh);
     } else {
-        value.clear();
+        T fresh;
         for (const Json& item : json.items()) {
-            typename T::value_type fresh{};
+            typename T::value_type entry{};
             // A null in a list of pointers is dropped, so that no reader has to check its entries.
             if (detail::JsonPointer<typename T::value_type> && item.IsNull()) continue;
-            ReadJsonValue(item, fresh);
-            value.push_back(std::move(fresh));
+            ReadJsonValue(item, entry, errors);
+            fresh.push_back(std::move(entry));
         }
+        value = std::move(fresh);
     }
 }
 
 template <class T>
-T FromJsonValue(const Json& json) {
+T FromJsonValue(const Json& json, JsonFieldErrors errors = JsonFieldErrors::kThrow) {
     T value{};
-    ReadJsonValue(json, value);
+    ReadJsonValue(json, value, errors);
     return value;
 }
 
@@ -271,14 +283,14 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-T FromJson(std::string_view text) {
-    return FromJsonValue<T>(Json::Parse(text));
+T FromJson(std::string_view text, JsonFieldErrors errors = JsonFieldErrors::kThrow) {
+    return FromJsonValue<T>(Json::Parse(text), errors);
 }
 
 // When this throws, the fields before the mistyped one have been read.
 template <class T>
-void ReadJson(std::string_view text, T& value) {
-    ReadJsonValue(Json::Parse(text), value);
+void ReadJson(std::string_view text, T& value, JsonFieldErrors errors = JsonFieldErrors::kThrow) {
+    ReadJsonValue(Json::Parse(text), value, errors);
 }
 
 }  // namespace engine

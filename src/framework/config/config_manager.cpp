@@ -19,7 +19,7 @@ constexpr double kFirstRetrySeconds = 5, kRemoteRetrySeconds = 1;
 // None, with the reason in `error`, for a text that doesn't parse or has no rows.
 std::optional<GameConfigGroup> ReadDocument(const std::string& text, std::string& error) {
     try {
-        auto group = engine::FromJson<GameConfigGroup>(text);
+        auto group = engine::FromJson<GameConfigGroup>(text, engine::JsonFieldErrors::kKeepDefault);
         if (!group.configs.empty()) return group;
         error = "the configuration has no rows";
     } catch (const engine::JsonError& problem) {

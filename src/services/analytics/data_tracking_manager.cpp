@@ -5,6 +5,7 @@
 #include "framework/util/game_utils.h"
 #include "services/analytics/kavo_data_tracker.h"
 #include "services/analytics/outside_services.h"
+#include "services/bridge/device.h"
 #include "services/environment.h"
 
 namespace services {
@@ -132,11 +133,11 @@ void DataTrackingManager::trackingIOManualInit() {
 }
 
 void DataTrackingManager::trackingLogin() {
-    LogInfo("tracking login:" + GameUtils::GetAccount());
+    LogInfo("tracking login:" + Mention(GameUtils::GetAccount()));
 }
 
 void DataTrackingManager::trackingRegister() {
-    LogInfo("tracking Register:" + GameUtils::GetAccount());
+    LogInfo("tracking Register:" + Mention(GameUtils::GetAccount()));
 }
 
 bool DataTrackingManager::OnMessage(std::string_view method, const std::string& text) {

@@ -141,7 +141,7 @@ void KavoDataTracker::trackEvent(const std::string& eventName, const std::string
 
 void KavoDataTracker::track(const std::string& eventName, const EventParams* parameters,
                             const EventParams* atadInfoParameters) {
-    if (!shouldTrack || severUrl.empty()) return;
+    if (!shouldTrack) return;
     EventKey key;
     if (dynamicEventKeys && dynamicEventKeys->contains(eventName)) key = dynamicEventKeys->at(eventName);
     if (key.off != 0 || key.id == -1) return;
@@ -183,7 +183,8 @@ engine::Routine KavoDataTracker::SendLogin() {
     const engine::HttpResponse response = co_await engine::Fetch(request);
 
     TakeAnswer(response, [&](const Json& answer) {
-        const auto settings = engine::FromJsonValue<ConfigAuthData>(answer);
+        const auto settings =
+            engine::FromJsonValue<ConfigAuthData>(answer, engine::JsonFieldErrors::kKeepDefault);
         loginSuccess = true;
         ApplySettings(settings);
         JsonTextUtil::Replace(EventBatchConfigPath(), {engine::ToJson(settings)});
@@ -201,18 +202,26 @@ engine::Routine KavoDataTracker::SendBatch() {
         batch.batchTrackData = std::move(*events);
     }
     if (batch.batchTrackData.empty()) {
-        engine::SetAside(EventBatchPath());
+        // An empty file holds nothing to lose; one of only torn lines is kept for a look.
+        if (pending->find_first_not_of("\n") == std::string::npos) {
+            engine::RemoveFile(EventBatchPath());
+        } else {
+            engine::SetAside(EventBatchPath());
+        }
         co_return;
     }
 
     const engine::HttpRequest request = Post("/report/batch/event", engine::ToJson(batch));
-    LogInfo("KavoDataTracker: eventId:batchTrackData, params:" + *request.body);
+    TrackData logged = batch;
+    logged.deviceUDID = Mention(batch.deviceUDID);
+    LogInfo("KavoDataTracker: eventId:batchTrackData, params:" + engine::ToJson(logged));
     batchInFlight_ = true;
     const engine::HttpResponse response = co_await engine::Fetch(request);
     batchInFlight_ = false;
 
     const bool taken = TakeAnswer(response, [this](const Json& answer) {
-        MergeEventKeys(engine::FromJsonValue<EventHandlerData>(answer).data);
+        MergeEventKeys(
+            engine::FromJsonValue<EventHandlerData>(answer, engine::JsonFieldErrors::kKeepDefault).data);
     });
     if (taken) DropSentEvents(pending->size());
 }

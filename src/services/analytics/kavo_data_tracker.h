@@ -24,7 +24,7 @@ public:
     // For start-up and focus events, which have a switch of their own.
     static void trackBase(const std::string& eventName, const EventParams* parameters = nullptr);
 
-    // With no address nothing is recorded or sent.
+    // With no address nothing is sent; events are kept for a later run that has one.
     void InitSeverUrl(std::string url) { severUrl = std::move(url); }
 
     void login() override;

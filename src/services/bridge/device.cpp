@@ -36,6 +36,10 @@ constinit engine::PerRun<double> lastVibrateTime;
 
 }  // namespace
 
+std::string Mention(const std::string& identifier) {
+    return identifier.empty() ? "(none)" : "(set)";
+}
+
 std::string DeviceUtils::getDeviceIdfa() {
     return OrNothing([] {
         const auto resolver = Rt().native().Activity()->Call("getContentResolver");

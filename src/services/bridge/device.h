@@ -10,6 +10,9 @@ struct DeviceUtils {
     static std::string getDeviceUDID();
 };
 
+// How the log names a device identifier: whether there is one, never what it is.
+std::string Mention(const std::string& identifier);
+
 struct DeviceInfo {
     // Read once for each run.
     static const DeviceInfo& Instance();

@@ -15,13 +15,18 @@ engine::Native& Native() {
 }
 
 std::string LogIdentifier(const char* label, std::string value) {
+    engine::LogInfo(fmt::format("{}==={}", label, Mention(value)));
+    return value;
+}
+
+std::string LogFact(const char* label, std::string value) {
     engine::LogInfo(fmt::format("{}==={}", label, value));
     return value;
 }
 
 std::optional<std::string> AskGamePlugin(const char* method, const char* label) {
     try {
-        return LogIdentifier(label, Native().Plugin(plugins::kGame)->Call(method).AsString());
+        return LogFact(label, Native().Plugin(plugins::kGame)->Call(method).AsString());
     } catch (const std::exception& error) {
         engine::LogInfo(fmt::format("{} Error{}", method, error.what()));
         return std::nullopt;

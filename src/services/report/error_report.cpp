@@ -57,10 +57,12 @@ void ErrorReport::AddError(const Error& error) {
     // Whatever goes wrong from here on is logged, and must not come back as a report.
     reporting_ = true;
     engine::RunGuarded([&] {
-        const std::string text = fmt::format("{}\nTime:{}\nErrorCondition:{}\nErrorStackTrace{}\n", userInfo,
-                                             LocalTimeText(error.millis), error.condition, error.stackTrace);
-        engine::LogInfo("错误日志汇报:" + text);
-        HttpPost(severUrl + "/MusicError", text, timeOut);
+        const std::string details =
+            fmt::format("Time:{}\nErrorCondition:{}\nErrorStackTrace{}\n", LocalTimeText(error.millis),
+                        error.condition, error.stackTrace);
+        // Without the device's identifiers, which only the error server is told.
+        engine::LogInfo("错误日志汇报:" + details);
+        HttpPost(severUrl + "/MusicError", userInfo + "\n" + details, timeOut);
     });
     reporting_ = false;
 }

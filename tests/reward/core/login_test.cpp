@@ -94,8 +94,25 @@ TEST_F(RewardLoginTest, OutageIsRetriedOnceASecondHoweverManyRequestsWait) {
     EXPECT_TRUE(controller().isInitModels);
 }
 
+TEST_F(RewardLoginTest, UnreadableRegisterReplyIsRetriedLikeAnOutage) {
+    const std::function<void()> faults[] = {
+        [this] { Answer("/register", ""); },
+        [this] { sandbox().Garble("/register", sandbox::Repeat::Once); },
+        [this] { Answer("/register", R"({"userType": "F", "userEntity": "{\"id\": 5"})"); },
+    };
+    for (const auto& fault : faults) {
+        NewRun();
+        fault();
+        Start();
+        EXPECT_FALSE(controller().isLoginSuccess);
+        drive().Wait(1.2);
+        EXPECT_TRUE(controller().isLoginSuccess);
+        EXPECT_EQ(sent("/register"), 2u);
+    }
+}
+
 TEST_F(RewardLoginTest, MissingTablesAreAskedForAtMostEveryFiveSeconds) {
-    sandbox().Garble(kTablesF, sandbox::Repeat::Once);
+    Answer(kTablesF, R"({"TIPS": "busy"})");
     sandbox().PatchAccount(R"({"currentTicket": 9000})");
     Start();
     drive().Wait(4.5);

@@ -134,33 +134,53 @@ TEST_F(RewardCatalogueTest, EveryRequestIsUnderstoodByTheSandbox) {
     Check<CGCashRecord>();
 }
 
-TEST_F(RewardTransportTest, UnusableReplyRunsTheErrorActionAndLeavesTheAccount) {
+// Whatever does not read is a failed request, as an outage is; a refusal is only the request's own.
+TEST_F(RewardTransportTest, UnusableReplyFailsTheRequestAndLeavesTheAccount) {
     sandbox().PatchAccount(R"({"currentTicket": 9000, "openId": "bound"})");
     Start();
     const std::string before = engine::ToJson(account());
-    int failures = 0, expected = 0;
-    const auto withdraw = [&](std::string_view what) {
+    int failures = 0, expected = 0, failedInTransit = 0;
+    RedPacketNetworkManager::Instance().errorHandlerAction.AddEventHandler(
+        rt(), [&](const CGBase&) { ++failedInTransit; });
+    const auto withdraw = [&](std::string_view what, bool refused) {
+        const int transitBefore = failedInTransit;
         // One in flight at most, so a request that was never ended would block all that follow.
         CGWechatCash::SendStaticMsg(0)->AddErrorAction([&] { ++failures; });
         Settle();
         EXPECT_EQ(failures, ++expected) << what;
+        EXPECT_EQ(failedInTransit - transitBefore, refused ? 0 : 1) << what;
         EXPECT_EQ(engine::ToJson(account()), before) << what;
     };
-    for (const std::string& body : std::vector<std::string>{
-             "", R"({"result": true, "currentTick)", "null", "[1]",
-             R"({"result": true, "currentTicket": "x"})", R"({"result": true, "currentTicket": 99999999999})",
-             R"({"result": true, "cashPage": [[]]})", R"({"TIPS": "no"})", "\xff\xfe",
-             std::string(100'000, '[')}) {
+    for (const std::string& body : std::vector<std::string>{"", R"({"result": true, "currentTick)", "null",
+                                                            "[1]", "\xff\xfe", std::string(100'000, '[')}) {
         Answer("wechat/cash", body);
-        withdraw(std::string_view(body).substr(0, 50));
+        withdraw(std::string_view(body).substr(0, 50), false);
     }
+    Answer("wechat/cash", R"({"TIPS": "no"})");
+    withdraw("refused", true);
     sandbox().Garble("wechat/cash", sandbox::Repeat::Once);
-    withdraw("garbled");
-    EXPECT_NE(RedPacketTipsManager::Instance()->_tips->text(), "网络连接失败!");
+    withdraw("garbled", false);
     sandbox().Fail("wechat/cash", sandbox::Repeat::Once);
-    withdraw("status 500");
+    withdraw("status 500", false);
     EXPECT_EQ(RedPacketTipsManager::Instance()->_tips->text(), "网络连接失败!");
     EXPECT_THAT(TakeOpened(), IsEmpty());
+}
+
+// A whole-valued float fills an integer; a number in a string does not.
+TEST_F(RewardTransportTest, OddFieldCostsOnlyItselfNotTheReply) {
+    Start();
+    std::optional<GCRed6AddCashNum> heard;
+    Answer("cash_num", R"({"hadPassForIncreaseCash": "3", "increaseCashNeedPass": 10.0,
+                           "pointThreeCashNum": 99.5})");
+    CGRed6AddCashNum::Send()->AddMessageEvent([&](const auto& reply) { heard = reply; });
+    Settle();
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(heard->hadPassForIncreaseCash, 0);
+    EXPECT_EQ(heard->increaseCashNeedPass, 10);
+    EXPECT_EQ(heard->pointThreeCashNum, 0);
+    EXPECT_EQ(logged("Kept the default of the field hadPassForIncreaseCash"), 1);
+    EXPECT_EQ(logged("Kept the default of the field pointThreeCashNum"), 1);
+    EXPECT_EQ(logged("99.5"), 0);
 }
 
 TEST_F(RewardTransportTest, SilentServerTimesOutAfterFiveSeconds) {

@@ -37,11 +37,6 @@ void CGBase::SendMessage(int timeoutMillis) {
                                                     GetReceiveType(), Body(), timeoutMillis);
 }
 
-void CGBase::InvokeErrorAction() {
-    InvokeEndAction();
-    errorAction();
-}
-
 void CGBase::InvokeEndAction() {
     inFlight->erase(GetReceiveType());
 }
@@ -83,7 +78,12 @@ CGLoginBase::CGLoginBase(std::string path) : CGBase(std::move(path), kLogin) {
     isActivateReYun = Rt().prefs().GetInt(GameUtils::CommonUtils_TRACKIO) == 1;
 
     const auto logFact = [](const char* name, const std::string& value) { LogInfo(name + value); };
-    ENGINE_EACH_FIELD(logFact, deviceidfa, deviceName, operatingSystem, deviceModel, OAID)
+    const auto logIdentifier = [](const char* name, const std::string& value) {
+        LogInfo(name + services::Mention(value));
+    };
+    ENGINE_EACH_FIELD(logIdentifier, deviceidfa)
+    ENGINE_EACH_FIELD(logFact, deviceName, operatingSystem, deviceModel)
+    ENGINE_EACH_FIELD(logIdentifier, OAID)
 }
 
 void CGLoginBase::VisitJson(engine::JsonFields& jsonField) {

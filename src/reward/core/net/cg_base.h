@@ -43,7 +43,7 @@ public:
 
     // When the player is logged out, a register request goes first. The request must be held by a shared_ptr.
     void SendMessage(int timeoutMillis = kRequestTimeoutMillis);
-    void InvokeErrorAction();
+    // Ends its turn in flight; called by the transport.
     void InvokeEndAction();
 
     virtual std::string GetPath() const;

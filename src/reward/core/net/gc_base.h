@@ -16,6 +16,10 @@ struct GCBase {
     GCBase& operator=(const GCBase&) = default;
     virtual ~GCBase() = default;
 
+    // False when the reply lacks what makes it an answer, such as a nested record that does not read; it then
+    // counts as a failed request.
+    virtual bool Readable() const { return true; }
+
     // The request that this answers; null for a record that did not come as a reply of its own.
     std::shared_ptr<const CGBase> request;
 };

@@ -7,6 +7,12 @@
 
 namespace reward {
 
+bool GCRegister::Readable() const {
+    if (!failTips.empty() || !adTips.empty()) return true;
+    const auto account = engine::Json::TryParse(userEntity);
+    return account && account->IsObject();
+}
+
 std::shared_ptr<GCNewLogin> GCRegister::gcNewLoginData() {
     if (!account_) {
         if (auto parsed = ParseEmbedded<GCNewLogin>(userEntity))

@@ -49,6 +49,8 @@ struct GCRegister : GCBase {
     JSON_FIELDS(indulgeState, userType, userEntity, subModuleList, cashPage, sub_user_type, failTips, adTips,
                 unlockSingleDraw)
 
+    // A notice stands on its own; anything else needs an account that reads.
+    bool Readable() const override;
     // The same record on every call; null when the reply holds no readable account.
     std::shared_ptr<GCNewLogin> gcNewLoginData();
     GCLogin gcLoginData() const;

@@ -54,19 +54,25 @@ void RedPacketNetworkManager::Finish(RedPacketMessage message, const engine::Htt
     CGBase& request = *message.request;
     if (!response.ok()) {
         LogError(response.error);
-        engine::RunGuarded([&] { errorHandlerAction.BroadCastEvent(request); });
-        return request.InvokeErrorAction();
+        request.InvokeEndAction();
+        return Fail(request);
     }
     const std::string timestamp = response.Header("servertimestamp");
     if (timestamp.empty()) LogError("servertimestamp = null");
     auto json = MessageDecode(response.body, timestamp);
     if (!json || json->empty()) {
         LogError("The reply is empty or does not decode: " + message.Type);
-        return request.InvokeErrorAction();
+        request.InvokeEndAction();
+        return Fail(request);
     }
     request.InvokeEndAction();
     message.Payload = std::move(*json);
     messsageBuffer.push_back(std::move(message));
+}
+
+void RedPacketNetworkManager::Fail(CGBase& request) {
+    engine::RunGuarded([&] { errorHandlerAction.BroadCastEvent(request); });
+    request.errorAction();
 }
 
 std::optional<RedPacketMessage> RedPacketNetworkManager::GetBufferedMessage() {

@@ -14,7 +14,7 @@ std::string_view ShortName(std::string_view name) {
 template <class T>
 std::shared_ptr<GCBase> Read(const engine::Json& json) {
     auto reply = std::make_shared<T>();
-    engine::ReadJsonValue(json, *reply);
+    engine::ReadJsonValue(json, *reply, engine::JsonFieldErrors::kKeepDefault);
     return reply;
 }
 
@@ -25,14 +25,15 @@ ReplyRouter::ReplyClass FindClass(std::string_view name) {
     return found;
 }
 
-// Null for anything but a JSON object that fits the class. What went wrong is not told, since the reader's
-// message may quote a token.
+// Null for anything but a JSON object that reads as the class. What went wrong is not told, since the
+// reader's message may quote a token.
 std::shared_ptr<GCBase> ReadReply(const RedPacketMessage& message) {
     const auto read = ReplyRouter::GetClassByName(message.Type);
     const auto json = engine::Json::TryParse(message.Payload);
     if (!read || !json || !json->IsObject()) return nullptr;
     try {
-        return read(*json);
+        auto reply = read(*json);
+        return reply->Readable() ? reply : nullptr;
     } catch (const engine::JsonError&) {
         return nullptr;
     }
@@ -83,8 +84,8 @@ void ReplyRouter::RemoveMessageEvent(std::string_view type) {
 void ReplyRouter::Dispatch(const RedPacketMessage& message) {
     LogInfo("收到服务器消息" + message.Type);
     const auto logFailure = [&] { LogError("捕获到消息错误,类型为:" + message.Type); };
-    // The transport has ended the request already, and the next of its class may be under way by now: only
-    // the error action is left to run.
+    // The transport has ended the request already, and the next of its class may be under way by now: what is
+    // left is the error action, and for a reply that does not read also the handler of failed requests.
     if (IsForAnotherPlayer(*message.request)) return message.request->errorAction();
     if (message.Payload.find("TIPS") != std::string::npos) {
         LogError("TIPS in " + message.Type + ComplaintIn(message.Payload));
@@ -93,7 +94,7 @@ void ReplyRouter::Dispatch(const RedPacketMessage& message) {
     const auto reply = ReadReply(message);
     if (!reply) {
         logFailure();
-        return message.request->errorAction();
+        return RedPacketNetworkManager::Instance().Fail(*message.request);
     }
     reply->request = message.request;
 

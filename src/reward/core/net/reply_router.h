@@ -26,7 +26,7 @@ public:
     void RemoveMessageEvent(std::string_view type, const engine::Object& owner);
     void RemoveMessageEvent(std::string_view type);
 
-    // A reply that cannot be read runs its request's error action instead.
+    // A reply that cannot be read is a failed request; a refusal runs only the request's error action.
     void Dispatch(const RedPacketMessage& message);
 
 private:

@@ -14,7 +14,7 @@ template <class T>
 std::optional<T> ParseEmbedded(const std::string& text) {
     if (text.empty()) return std::nullopt;
     try {
-        return engine::FromJson<std::optional<T>>(text);
+        return engine::FromJson<std::optional<T>>(text, engine::JsonFieldErrors::kKeepDefault);
     } catch (const engine::JsonError&) {
         // The reader's own message may quote the text, which is account data.
         engine::LogError("A reward reply holds an unreadable nested record");
