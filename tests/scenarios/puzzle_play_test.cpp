@@ -96,6 +96,20 @@ TEST_F(PuzzlePlayTest, HugeBlocksSaturateTheScore) {
     EXPECT_EQ(data().Score(), std::numeric_limits<int>::max());
 }
 
+TEST_F(PuzzlePlayTest, EveryNumberReadsOnItsBlock) {
+    Levels columns(kColumns);
+    for (int level = 1; level <= 23; ++level) columns[level % kColumns].push_back(level);
+    Play(columns, 1);
+    int blocks = 0;
+    for (const CubeItem* block : panel().node().GetAllInChildren<CubeItem>()) {
+        if (!block->node().activeInHierarchy()) continue;
+        ++blocks;
+        const Color ink = block->node().GetInChildren<engine::Text>()->color;
+        EXPECT_GE(Color::Contrast(ink, block->color()), 3.5f) << BlockValue(block->Id());
+    }
+    EXPECT_EQ(blocks, 24);
+}
+
 TEST_F(PuzzlePlayTest, TheAimFollowsTheBoardOnEveryScreen) {
     for (const glm::ivec2 size : {glm::ivec2(1080, 2340), {1536, 2048}, {600, 900}}) {
         options.runtime.screenSize = size;
