@@ -62,6 +62,23 @@ TEST_F(AnimTest, YoyosPunchesAndShakesReturnToTheStart) {
     EXPECT_EQ(node.anchoredPosition, Vec2(0));
 }
 
+// The count of swings is the look's, so a shorter tween swings faster and not fewer times.
+TEST_F(AnimTest, APunchSwingsTheGivenNumberOfTimesWhateverItsLength) {
+    for (const float seconds : {0.5f, 2.f}) {
+        tween::PunchScale(node, Vec2(-0.4f), seconds, 9, 0.5f);
+        int swings = 0;
+        float last = 0;
+        for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+            Frames(1);
+            const float offset = node.scale.x - 1;
+            if (offset != 0 && (last == 0 || (offset < 0) != (last < 0))) ++swings;
+            if (offset != 0) last = offset;
+        }
+        EXPECT_EQ(swings, 9) << seconds << " s";
+        EXPECT_EQ(node.scale, Vec2(1));
+    }
+}
+
 TEST_F(AnimTest, KillingCompletesOnlyOnRequestAndMayComeFromACallback) {
     tween::MoveX(node, 50, 1).OnComplete(Note("dropped")).Kill();
     tween::MoveY(node, 60, 1).OnComplete(Note("completed")).Kill(true);

@@ -1,5 +1,7 @@
 #include "desktop/toast.h"
 #include "engine/io/audio.h"
+#include "engine/io/files.h"
+#include "engine/io/temp_dir.h"
 #include "game/play/cube_item.h"
 #include "support/adverts.h"
 #include "support/puzzle_test.h"
@@ -12,6 +14,12 @@ protected:
     static constexpr const char *kPopOne = "GamePanel/propButtons[0]", *kChange = "GamePanel/propButtons[1]",
                                 *kUndo = "GamePanel/propButtons[2]", *kLook = "GamePanel/propButtons[3]";
 
+    std::vector<std::string> Texts(const std::string& path) {
+        std::vector<std::string> texts;
+        for (const engine::Text* text : drive().Get(path).GetAllInChildren<engine::Text>())
+            texts.push_back(text->ShownText());
+        return texts;
+    }
     void Overflow() {
         data().SetScore(120);
         Play({{2, 3, 4, 5, 6, 7}, {8}}, 1);
@@ -86,6 +94,20 @@ TEST_F(PuzzlePlayTest, HugeBlocksSaturateTheScore) {
     Shoot(0);
     EXPECT_EQ(Board(), (Levels{{42}}));
     EXPECT_EQ(data().Score(), std::numeric_limits<int>::max());
+}
+
+TEST_F(PuzzlePlayTest, EveryNumberReadsOnItsBlock) {
+    Levels columns(kColumns);
+    for (int level = 1; level <= 23; ++level) columns[level % kColumns].push_back(level);
+    Play(columns, 1);
+    int blocks = 0;
+    for (const CubeItem* block : panel().node().GetAllInChildren<CubeItem>()) {
+        if (!block->node().activeInHierarchy()) continue;
+        ++blocks;
+        const Color ink = block->node().GetInChildren<engine::Text>()->color;
+        EXPECT_GE(Color::Contrast(ink, block->color()), 3.5f) << BlockValue(block->Id());
+    }
+    EXPECT_EQ(blocks, 24);
 }
 
 TEST_F(PuzzlePlayTest, TheAimFollowsTheBoardOnEveryScreen) {
@@ -181,13 +203,25 @@ TEST_F(PuzzlePlayTest, UndoTakesOneShotBackAlsoAfterARelaunch) {
     EXPECT_TRUE(panel().canUndo());
 }
 
-TEST_F(PuzzlePlayTest, AnAdvertPaysGold) {
+TEST_F(PuzzlePlayTest, AnAdvertPaysTheGoldItsButtonShows) {
+    // Packaged, the advert pays what a prop costs, so give it a price of its own.
+    const engine::TempDir assets;
+    std::filesystem::copy(rt().assetsDir(), assets.path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path config = assets.path() / "Prefabs/Game/GameDataManager.xml";
+    std::string text = engine::ReadFile(config).value();
+    text.replace(text.find("name=\"gameConfig\""), 17, "name=\"gameConfig\" rewardGold=\"240\"");
+    ASSERT_TRUE(engine::ReplaceFile(config, text));
+    options.runtime.assetsDir = assets.path();
+    Start();
+
     Play({}, 1);
+    EXPECT_THAT(Texts(kLook), testing::Contains("240"));
+    EXPECT_THAT(Texts(kPopOne), testing::Contains("150"));
     Press(kLook);
     EXPECT_EQ(data().Gold(), 500);
     support::WatchAdvert(drive());
     drive().Wait(1.5);
-    EXPECT_EQ(drive().Text("ButtonPanel/goldTxt"), "650");
+    EXPECT_EQ(drive().Text("ButtonPanel/goldTxt"), "740");
 }
 
 TEST_F(PuzzlePlayTest, AReviveCutsTheBoardAndSavesIt) {

@@ -70,6 +70,15 @@ TEST_F(PuzzleScreensTest, TheGiftIsReadyAfterItsStoredTime) {
     EXPECT_EQ(Clock("ButtonPanel"), "005959");
 }
 
+TEST_F(PuzzleScreensTest, TheBlueGoldCounterShowsOnEveryScreen) {
+    EXPECT_EQ(drive().Text("ButtonPanel/blueGoldTxt"), "$0");
+    Play({}, 1);
+    EXPECT_FALSE(drive().IsVisible("ButtonPanel/crownTxt"));
+    EXPECT_TRUE(drive().IsVisible("ButtonPanel/blueGoldTxt")) << "playing";
+    Press("ButtonPanel/settingBtn");
+    EXPECT_TRUE(drive().IsVisible("ButtonPanel/blueGoldTxt")) << "paused";
+}
+
 TEST_F(PuzzleScreensTest, SwitchedOffSoundStaysOffAfterARelaunch) {
     Press("StartPanel/soundButtons[0]");
     Start();

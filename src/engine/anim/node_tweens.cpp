@@ -29,8 +29,8 @@ Tween Swing(Node& node, Vec2& field, std::vector<Vec2> offsets, float seconds) {
     return Animate(node, seconds, start).SetEase(Ease::Linear);
 }
 
-int SwingCount(int vibrato, float seconds) {
-    return std::max(static_cast<int>(vibrato * seconds), 2) - 1;
+int SwingCount(int vibrato) {
+    return std::max(vibrato, 1);
 }
 
 }  // namespace
@@ -111,7 +111,7 @@ Tween Fill(Image& image, float amount, float seconds) {
 }
 
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
-    const int count = SwingCount(vibrato, seconds);
+    const int count = SwingCount(vibrato);
     std::vector<Vec2> offsets;
     for (int i = 0; i < count; ++i) {
         const float strength = 1 - static_cast<float>(i) / (count + 1);
@@ -123,7 +123,7 @@ Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elast
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato, float randomnessDegrees) {
     // A fixed irregular pattern looks as good as a random one, and leaves the game's random numbers alone.
     constexpr float kGoldenRatio = std::numbers::phi_v<float>;
-    const int count = SwingCount(vibrato, seconds);
+    const int count = SwingCount(vibrato);
     std::vector<Vec2> offsets;
     float degrees = 0;
     for (int i = 0; i < count; ++i) {

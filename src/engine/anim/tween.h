@@ -92,8 +92,8 @@ Tween Fade(Graphic& graphic, float alpha, float seconds);
 Tween Tint(Graphic& graphic, Color color, float seconds);
 Tween Fill(Image& image, float amount, float seconds);
 
-// These swing around the start value and return to it. `vibrato` is in swings a second; `elasticity` is
-// how far, from 0 to 1, a punch swings to the other side.
+// These swing around the start value and return to it. `vibrato` is the number of swings in all, however
+// long the tween; `elasticity` is how far, from 0 to 1, a punch swings to the other side.
 Tween PunchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween ShakePosition(Node& node, Vec2 strength, float seconds, int vibrato = 10, float randomnessDegrees = 90);
 

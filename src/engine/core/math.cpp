@@ -1,6 +1,8 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <utility>
 
 namespace engine {
@@ -46,6 +48,19 @@ std::optional<Color> Color::Parse(std::string_view text) {
 Color Color::Lerp(Color from, Color to, float t) {
     return {glm::mix(from.r, to.r, t), glm::mix(from.g, to.g, t), glm::mix(from.b, to.b, t),
             glm::mix(from.a, to.a, t)};
+}
+
+float Color::Luminance() const {
+    // The screen's channels are gamma-encoded; brightness adds up in linear light.
+    const auto linear = [](float channel) {
+        return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+float Color::Contrast(Color one, Color other) {
+    const float a = one.Luminance(), b = other.Luminance();
+    return (std::max(a, b) + 0.05f) / (std::min(a, b) + 0.05f);
 }
 
 }  // namespace engine

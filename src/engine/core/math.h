@@ -49,6 +49,10 @@ struct Color {
     static Color Lerp(Color from, Color to, float t);
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+    // How bright the colour looks, from 0 for black to 1 for white; alpha is left out.
+    float Luminance() const;
+    // From 1, for the same brightness, to 21, for black on white: 3 is the least for large bold text.
+    static float Contrast(Color one, Color other);
     constexpr Color operator*(Color other) const {
         return {r * other.r, g * other.g, b * other.b, a * other.a};
     }

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kGhostAlpha = 12 / 31.f;
 constexpr Color kHighlight = Color::Hex(0x00FFFF);
+// A dark number on a pale block reads best, but on a darker one it needs this much contrast to read at a
+// glance. Dark on the pale and light on the deep ones also tells neighbouring levels of like colours apart.
+constexpr float kLeastDarkNumberContrast = 3.5f;
 
 }  // namespace
 
@@ -31,6 +34,9 @@ void CubeItem::SetStatus(int rankId) {
 
 void CubeItem::ColorChange(bool isShow) {
     img->color = isShow ? kHighlight : GameDataManager::Instance()->viewConfig().ColorOf(Id());
+    const bool dark = Color::Contrast(darkNumber, img->color) >= kLeastDarkNumberContrast;
+    count->color = dark ? darkNumber : lightNumber;
+    count->outlineColor = dark ? darkHalo : lightHalo;
 }
 
 Tween CubeItem::GetMergeTargetAnim(float animTime) {

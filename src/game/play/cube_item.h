@@ -26,7 +26,7 @@ public:
     void SetPopAnim(const Tween& sq, float startTime, float animTime);
 
     void OnTap(const engine::PointerEvent&) override;
-    BIND_FIELDS(PointerHandler, img, count)
+    BIND_FIELDS(PointerHandler, img, count, darkNumber, darkHalo, lightNumber, lightHalo)
 
 protected:
     void OnCreate() override { SetStatus(Id()); }
@@ -34,6 +34,10 @@ protected:
 private:
     Image* img = nullptr;
     Text* count = nullptr;
+    // The number takes the dark ink wherever it reads well, and the light one on the darkest colours; each
+    // ink has its own outline.
+    Color darkNumber = engine::kBlack, darkHalo = engine::kWhite, lightNumber = engine::kWhite,
+          lightHalo = engine::kBlack;
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ void GamePanel::Init() {
     center->parent()->SetOffsetMin({0, view.BelowBoard()});
     touchItem->Init(_cubeSize.x);
     gplt.Init(*_data, [](const GameLoadData& data) { GameManager::Instance()->LoadGame(data); });
-    for (PropItem* prop : propButtons) prop->Init(_data->playConfig().propPrice);
+    for (PropItem* prop : propButtons) prop->Init(_data->playConfig());
     SetBackBtnStatus(false);
 }
 

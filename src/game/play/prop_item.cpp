@@ -22,9 +22,10 @@ void PropItem::Bind(Binder& bind) {
                  {"Look", PropType::Look}});
 }
 
-void PropItem::Init(int price) {
+void PropItem::Init(const GamePlayConfig& config) {
     btn->OnClick(*this, &PropItem::PropClick);
-    gold->SetText(std::to_string(price));
+    // Look costs nothing: its button shows what its advert pays.
+    gold->SetText(std::to_string(propType == PropType::Look ? config.rewardGold : config.propPrice));
 }
 
 void PropItem::SetClickStatus(bool isOn) {

@@ -7,7 +7,7 @@ namespace game {
 // A prop's button on the play screen.
 class PropItem : public Component {
 public:
-    void Init(int price);
+    void Init(const GamePlayConfig& config);
     void SetClickStatus(bool isOn);
 
     void Bind(Binder& bind) override;
