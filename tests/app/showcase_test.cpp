@@ -2,12 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#define GLM_ENABLE_EXPERIMENTAL
-#include <glm/gtx/string_cast.hpp>
+#include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 #include <regex>
 
+#include "engine/core/math.h"
 #include "engine/gfx/display.h"
 #include "engine/runtime.h"
 #include "engine/ui/text.h"
@@ -31,24 +32,17 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EveryScreenAndWindow,
 // The look's own pairings, yellow on lacquer and blue on cream, reach 2.6 and more; yellow on cream is 1.1.
 constexpr double kLeastContrast = 2.5;
 
-double Luminance(glm::vec3 rgb) {
-    const auto linear = [](float c) {
-        return c <= 0.04045f ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(rgb.r) + 0.7152 * linear(rgb.g) + 0.0722 * linear(rgb.b);
+engine::Color Unpack(uint32_t pixel) {
+    return engine::Color::Hex(pixel & 0xFFFFFF);
 }
 
-double Contrast(glm::vec3 a, glm::vec3 b) {
-    const auto [darker, lighter] = std::minmax(Luminance(a), Luminance(b));
-    return (lighter + 0.05) / (darker + 0.05);
-}
-
-glm::vec3 Unpack(uint32_t pixel) {
-    return glm::vec3((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF) / 255.f;
+std::string Describe(engine::Color colour) {
+    return fmt::format("#{:02X}{:02X}{:02X}", std::lround(colour.r * 255), std::lround(colour.g * 255),
+                       std::lround(colour.b * 255));
 }
 
 // The colour that most of a box on the screen is drawn in: the ground under a text, not its letters.
-glm::vec3 Ground(const engine::Bitmap& frame, const engine::Rect& screenBox) {
+engine::Color Ground(const engine::Bitmap& frame, const engine::Rect& screenBox) {
     std::map<uint32_t, int> counts;
     const glm::ivec2 low = glm::clamp(glm::ivec2(screenBox.min), glm::ivec2(0), frame.size - 1);
     const glm::ivec2 high = glm::clamp(glm::ivec2(screenBox.max), glm::ivec2(0), frame.size - 1);
@@ -58,12 +52,12 @@ glm::vec3 Ground(const engine::Bitmap& frame, const engine::Rect& screenBox) {
         for (int x = low.x; x <= high.x; ++x) ++counts[row[x] & 0xF0F0F0];
     }
     const auto most = std::ranges::max_element(counts, {}, &std::pair<const uint32_t, int>::second);
-    return most == counts.end() ? glm::vec3(0) : Unpack(most->first | 0x080808);
+    return most == counts.end() ? engine::kBlack : Unpack(most->first | 0x080808);
 }
 
-std::vector<glm::vec3> TaggedColours(const std::string& text) {
+std::vector<engine::Color> TaggedColours(const std::string& text) {
     static const std::regex tag("<color=#([0-9A-Fa-f]{6})");
-    std::vector<glm::vec3> colours;
+    std::vector<engine::Color> colours;
     for (std::sregex_iterator it(text.begin(), text.end(), tag), end; it != end; ++it)
         colours.push_back(Unpack(std::stoul((*it)[1], nullptr, 16)));
     return colours;
@@ -82,11 +76,11 @@ TEST(EveryWindowsTexts, TaggedColoursStandOutFromTheirGround) {
                     state.node->Path().find("/" + window + "/") == std::string::npos)
                     continue;
                 const engine::Rect box = state.toScreen.Bounds(state.rect).Intersect(state.clip);
-                for (const glm::vec3 colour : TaggedColours(text->text())) {
-                    const glm::vec3 ground = Ground(frame, box);
-                    EXPECT_GE(Contrast(colour, ground), kLeastContrast)
-                        << showcase.name << " " << glm::to_string(colour) << " on " << glm::to_string(ground)
-                        << ": " << state.node->Path() << " \"" << text->ShownText() << "\"";
+                for (const engine::Color colour : TaggedColours(text->text())) {
+                    const engine::Color ground = Ground(frame, box);
+                    EXPECT_GE(engine::Color::Contrast(colour, ground), kLeastContrast)
+                        << showcase.name << " " << Describe(colour) << " on " << Describe(ground) << ": "
+                        << state.node->Path() << " \"" << text->ShownText() << "\"";
                 }
             }
         });
