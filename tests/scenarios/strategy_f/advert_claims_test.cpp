@@ -1,4 +1,4 @@
-// Buttons that play a video and then claim: one video for each claim, and a refusal that is told.
+// Buttons that play a video and then claim: one video for each claim, however often they are pressed.
 
 #include "reward/core/window_params.h"
 #include "scenarios/strategy_f/strategy_f_test.h"
@@ -20,7 +20,13 @@ void OpenDoubling(const std::string& window) {
                                        0.5, 0, DoubleRewardType::Sign, engine::Action{}));
 }
 
+// A welfare video is counted by the claim itself, so it comes before any other video.
 const ClaimButton kClaimButtons[] = {
+    {"Red4FuliRewardWindow", "doubleGetBtn", "ad/counting",
+     [](sandbox::Sandbox&) {
+         framework::UI().OpenUI("Red4FuliRewardWindow",
+                                std::make_shared<reward::Red4FuliRewardParams>(10, 20));
+     }},
     {"Red2GetCashRewardWindow", "adRewardBtn", "double/reward",
      [](sandbox::Sandbox&) { OpenDoubling("Red2GetCashRewardWindow"); }},
     {"Red4SmallGetRewardWindow", "getBtn", "double/reward",
@@ -29,6 +35,18 @@ const ClaimButton kClaimButtons[] = {
      [](sandbox::Sandbox& server) {
          server.Reply("signtrigger", R"({"redMoney": 0.25, "hadSign": true, "cumulateSignCount": 1})");
          framework::UI().OpenUI("Red2SignWindow");
+     }},
+    {"Red3GetRedPacketRewardWindow", "doubleBtn", "double/reward",
+     [](sandbox::Sandbox&) {
+         framework::UI().OpenUI("Red3GetRedPacketRewardWindow",
+                                std::make_shared<reward::Red3GetRedPacketRewardParams>(
+                                    0.5, 0, 0.1, false, DoubleRewardType::Sign, engine::Action{}));
+     }},
+    {"Red4SignWindow", "sign2Btn", "signtrigger",
+     [](sandbox::Sandbox&) { framework::UI().OpenUI("Red4SignWindow"); }},
+    {"Red4LuckPacketWindow", "openBtn", "gamepass",
+     [](sandbox::Sandbox&) {
+         framework::UI().OpenUI("Red4LuckPacketWindow", std::make_shared<reward::Red4LuckPacketParams>(1, 1));
      }},
     {"Red6WheelWindow", "startBtn", "ad/divident",
      [](sandbox::Sandbox&) { framework::UI().OpenUI("Red6WheelWindow"); }},

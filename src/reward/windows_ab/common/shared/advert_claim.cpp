@@ -20,10 +20,17 @@ void TellFailure(const std::shared_ptr<CGBase>& request, Action failed) {
     };
 }
 
-bool AdvertClaim::Take(WindowBase& window, const Advert& advert, Claim claim, Action failed) {
+bool AdvertClaim::Take(engine::Object& owner, const Advert& advert, Claim claim, Action failed) {
     if (isWaitingForReply_) return false;
-    const auto watched = [this, owner = Weak(window), claim = std::move(claim),
-                          failed = std::move(failed)](const ads::AdInfo& ad) {
+    return RedPacketGlobalConfig::ShowRewardAD(advert.position,
+                                               OnWatched(owner, std::move(claim), std::move(failed)),
+                                               advert.needTips, advert.needCount);
+}
+
+std::function<void(const ads::AdInfo&)> AdvertClaim::OnWatched(engine::Object& owner, Claim claim,
+                                                               Action failed) {
+    return [this, owner = Weak(owner), claim = std::move(claim),
+            failed = std::move(failed)](const ads::AdInfo& ad) {
         const std::shared_ptr<CGBase> request = claim(ad);
         if (!request) return;
         if (owner) isWaitingForReply_ = true;
@@ -32,7 +39,6 @@ bool AdvertClaim::Take(WindowBase& window, const Advert& advert, Claim claim, Ac
             if (owner) isWaitingForReply_ = false;
         };
     };
-    return RedPacketGlobalConfig::ShowRewardAD(advert.position, watched, advert.needTips, advert.needCount);
 }
 
 }  // namespace reward

@@ -31,9 +31,11 @@ public:
         bool needCount = true;  // the server counts the video
     };
 
-    // `window` must own this object. `failed` runs as in TellFailure. False when the press did nothing: a
-    // claim is awaited, or no video could be shown.
-    bool Take(WindowBase& window, const Advert& advert, Claim claim, Action failed = {});
+    // `owner`, a window or an entry, must own this object. `failed` runs as in TellFailure. False when the
+    // press did nothing: a claim is awaited, or no video could be shown.
+    bool Take(engine::Object& owner, const Advert& advert, Claim claim, Action failed = {});
+    // The same for a video that the caller shows some other way: its close runs this.
+    std::function<void(const ads::AdInfo&)> OnWatched(engine::Object& owner, Claim claim, Action failed = {});
     bool IsWaitingForReply() const { return isWaitingForReply_; }
 
 private:
