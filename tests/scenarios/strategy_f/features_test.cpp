@@ -76,7 +76,7 @@ TEST_F(FeatureTest, CheckInRowsOutliveTheirTableAndTheFlightWaitsForTheWindow) {
     EXPECT_TRUE(drive().IsVisible(row(2, "ingObj")));
     EXPECT_EQ(drive().Text(row(2, "desc")), "打卡 满3天 可领");
     EXPECT_EQ(drive().Text(row(2, "progressValue")), "2/3");
-    EXPECT_EQ(drive().Text(row(2, "cashNum")), "0.30元");
+    EXPECT_EQ(drive().Text(row(2, "cashNum")), "0.3元");
 
     sandbox().PatchTable(
         "strategy_f", R"({"pages": {"clockInPage": [{"id": 2, "needClockInNum": 0, "redTickets": 2000}]}})");

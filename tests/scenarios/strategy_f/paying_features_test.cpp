@@ -15,7 +15,8 @@ struct Feature {
     std::string path;
     int kind;  // the request's dividentType; 0 when it has none
     int64_t tickets;
-    // The button that must work again after a request that came to nothing; empty when its window has gone.
+    // The button that must work again after a request that came to nothing, from where the player was left;
+    // empty when its window has gone.
     std::vector<std::string> retry = {};
 };
 
@@ -50,13 +51,15 @@ const Feature kFeatures[] = {
       "watch"},
      "ad/divident",
      4,
-     300},
+     300,
+     {"Red4SmallTaskWindow/task2Btn", "Red4SmallTaskWindow/task2List/getRewardBtn", kGet, "watch"}},
     {"Achievement",
      R"({"totalRedCount": 1})",
      {"Red6TaskIcon", "Red4SmallTaskWindow/task1List/getRewardBtn", kGet, "watch"},
      "ad/divident",
      5,
-     200},
+     200,
+     {"Red4SmallTaskWindow/task1List/getRewardBtn", kGet, "watch"}},
     {"Wheel", "{}", {"Red6WheelIcon", kSpin, "watch"}, "ad/divident", 6, 900, {kSpin, "watch"}},
     {"SignIn",
      R"({"totalSignCount": 1})",
@@ -119,9 +122,7 @@ TEST_P(PayingFeature, LeavesTheBalanceOfTheServerOnScreen) {
     }
     if (answer == Answer::Paid) return ExpectPayment(feature);
 
-    if (answer == Answer::Failed) {
-        EXPECT_EQ(Toast(), "网络连接失败!");
-    }
+    EXPECT_EQ(Toast(), answer == Answer::Failed ? "网络连接失败!" : "服务器拒绝了请求");
     drive().Wait(6);
     EXPECT_FALSE(IsOpen(kReceipt));
     EXPECT_EQ(sandbox().balance(), 50);

@@ -23,11 +23,18 @@ PerRun<std::set<std::string>> inFlight;
 void CGBase::SendMessage(int timeoutMillis) {
     if (!controller().isInit) {
         // Rewards are off, so nothing goes out; whoever asked must still not wait for ever.
-        tween::DelayRegardless(0, [request = shared_from_this()] { request->errorAction(); });
+        tween::DelayRegardless(0, [request = shared_from_this()] {
+            request->errorAction();
+            request->Settle();
+        });
         return;
     }
     if (!controller().isLoginSuccess && !IsLoginMsg()) controller().SendLoginMsg();
-    if ((flags_ & kOneInFlight) && !inFlight->insert(GetReceiveType()).second) return;
+    if ((flags_ & kOneInFlight) && !inFlight->insert(GetReceiveType()).second) {
+        // The one under way gets the answer; whoever waits on this one must not wait for ever.
+        tween::DelayRegardless(0, [request = shared_from_this()] { request->Settle(); });
+        return;
+    }
 
     userID = UserId();
     userType = UserStrategy();
@@ -35,6 +42,10 @@ void CGBase::SendMessage(int timeoutMillis) {
     RedPacketNetworkManager::Instance().SendMessage(shared_from_this(),
                                                     RedPacketGlobalConfig::serverUrl() + "/" + GetPath(),
                                                     GetReceiveType(), Body(), timeoutMillis);
+}
+
+void CGBase::Settle() {
+    if (const Callback<> settled = std::exchange(settledAction, {})) engine::RunGuarded([&] { settled(); });
 }
 
 void CGBase::InvokeEndAction() {

@@ -19,6 +19,7 @@
 // requests of its class, unless the first is added with canMulti.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,11 +41,17 @@ public:
     JSON_FIELDS(userID, userType, time)
 
     Callback<> errorAction;
+    // Runs once the request is over, after its reply's handlers or its error action. Replies are routed by
+    // class, so a later request of the class may have taken over the handlers: this is the request's own.
+    Callback<> settledAction;
+    // Set when the server refused the request: its reason, which may be empty.
+    std::optional<std::string> refusal;
 
     // When the player is logged out, a register request goes first. The request must be held by a shared_ptr.
     void SendMessage(int timeoutMillis = kRequestTimeoutMillis);
     // Ends its turn in flight; called by the transport.
     void InvokeEndAction();
+    void Settle();
 
     virtual std::string GetPath() const;
     std::string GetReceiveType() const;

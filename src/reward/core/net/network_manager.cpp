@@ -72,7 +72,8 @@ void RedPacketNetworkManager::Finish(RedPacketMessage message, const engine::Htt
 
 void RedPacketNetworkManager::Fail(CGBase& request) {
     engine::RunGuarded([&] { errorHandlerAction.BroadCastEvent(request); });
-    request.errorAction();
+    engine::RunGuarded([&] { request.errorAction(); });
+    request.Settle();
 }
 
 std::optional<RedPacketMessage> RedPacketNetworkManager::GetBufferedMessage() {

@@ -34,7 +34,8 @@ public:
     bool HasBufferedMessage() const { return !messsageBuffer.empty(); }
     std::optional<RedPacketMessage> GetBufferedMessage();
     // A request that came to nothing, whether in transit or in a reply that does not read: the handler above
-    // hears of it first, then the request's own error action runs. A failed log-in is retried from there.
+    // hears of it first, then the request's own error action runs, and the request is settled. A failed
+    // log-in is retried from there.
     void Fail(CGBase& request);
 
     static engine::HttpHeaders HeadersOf(const CGBase& request, const std::string& json);

@@ -42,8 +42,14 @@ std::shared_ptr<GCBase> ReadReply(const RedPacketMessage& message) {
 // The server's complaint alone: the rest of the text may be account data.
 std::string ComplaintIn(const std::string& payload) {
     const auto json = engine::Json::TryParse(payload);
-    return json && (*json)["TIPS"].IsString() ? ": " + (*json)["TIPS"].AsString() : "";
+    return json && (*json)["TIPS"].IsString() ? (*json)["TIPS"].AsString() : "";
 }
+
+// However a reply's delivery ends, its request is then over.
+struct SettleAtEnd {
+    CGBase& request;
+    ~SettleAtEnd() { request.Settle(); }
+};
 
 // Binding WeChat may lead to an earlier account while the guest's requests are still under way.
 bool IsForAnotherPlayer(const CGBase& request) {
@@ -83,12 +89,15 @@ void ReplyRouter::RemoveMessageEvent(std::string_view type) {
 
 void ReplyRouter::Dispatch(const RedPacketMessage& message) {
     LogInfo("收到服务器消息" + message.Type);
+    const SettleAtEnd settle{*message.request};
     const auto logFailure = [&] { LogError("捕获到消息错误,类型为:" + message.Type); };
     // The transport has ended the request already, and the next of its class may be under way by now: what is
     // left is the error action, and for a reply that does not read also the handler of failed requests.
     if (IsForAnotherPlayer(*message.request)) return message.request->errorAction();
     if (message.Payload.find("TIPS") != std::string::npos) {
-        LogError("TIPS in " + message.Type + ComplaintIn(message.Payload));
+        const std::string complaint = ComplaintIn(message.Payload);
+        LogError("TIPS in " + message.Type + (complaint.empty() ? "" : ": " + complaint));
+        message.request->refusal = complaint;
         return message.request->errorAction();
     }
     const auto reply = ReadReply(message);

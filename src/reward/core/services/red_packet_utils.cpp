@@ -20,22 +20,28 @@ constexpr float kArrivalDrop = 200;
 constexpr float kArrivalStepSeconds = 0.5f;
 constexpr float kArrivalEndScale = 0.3f;
 
-bool IsWhole(double money) {
-    return money == std::floor(static_cast<float>(money));
+// Decided in whole cents: most amounts of one decimal, 1.1 among them, are a hair off in binary, and a test
+// of the hundredths digit on the raw value would give them two.
+int64_t Cents(double money) {
+    return std::llround(money * 100);
 }
 
-std::string WithDecimals(double money) {
-    return fmt::format("{:.{}f}", money, std::fmod(money * 100, 10) != 0 ? 2 : 1);
+std::string WithDecimals(int64_t cents) {
+    return cents % 10 != 0 ? fmt::format("{:.2f}", cents / 100.0) : fmt::format("{:.1f}", cents / 100.0);
+}
+
+std::string WholeOrDecimals(int64_t cents) {
+    return cents % 100 == 0 ? std::to_string(cents / 100) : WithDecimals(cents);
 }
 
 }  // namespace
 
 std::string RedPacketUtils::GetMoneySHow(double money) {
-    return IsWhole(money) ? fmt::format("{:.0f}", money) : WithDecimals(money);
+    return WholeOrDecimals(Cents(money));
 }
 
 std::string RedPacketUtils::GetMoneySHow2(double money) {
-    return money > 10 ? GetMoneySHow(money) : WithDecimals(money);
+    return money > 10 ? WholeOrDecimals(Cents(money)) : WithDecimals(Cents(money));
 }
 
 double RedPacketUtils::ChangeTicketToMoney(int tickets) {

@@ -93,12 +93,13 @@ void Red2SignWindow::ReceiveSignMsg(const GCSignTrigger& reply) {
 // A watched advert pays even if the window has closed behind it.
 void Red2SignWindow::DoubleByAdvert() {
     const auto claim = [show = WhileAlive(*this, &Red2SignWindow::ReceiveDoubleSign)](const ads::AdInfo&) {
-        CGDoubleReward::Send(DoubleRewardType::Sign)->AddMessageEvent([show](const GCDoubleReward& reply) {
-            account().SetCurrentMoney(reply.currentMoney, true);
-            show(reply);
-        });
+        return CGDoubleReward::Send(DoubleRewardType::Sign)
+            ->AddMessageEvent([show](const GCDoubleReward& reply) {
+                account().SetCurrentMoney(reply.currentMoney, true);
+                show(reply);
+            });
     };
-    RedPacketGlobalConfig::ShowRewardAD("DoubleSignReward", claim, true, true);
+    doubling_.Take(*this, {"DoubleSignReward"}, claim);
 }
 
 void Red2SignWindow::ReceiveDoubleSign(const GCDoubleReward& reply) {

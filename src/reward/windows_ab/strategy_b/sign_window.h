@@ -5,6 +5,7 @@
 #include "reward/core/net/pass_messages.h"
 #include "reward/core/net/red2_messages.h"
 #include "reward/core/prelude.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 
 namespace reward {
 
@@ -52,6 +53,7 @@ private:
     void ReceiveDoubleSign(const GCDoubleReward& reply);
     void ShowReward(double yuan);
 
+    AdvertClaim doubling_;
     double todayYuan_ = 0;
 };
 

@@ -66,18 +66,14 @@ void Red3GetRedPacketRewardWindow::AfterDelay(float seconds, Action action) {
 }
 
 void Red3GetRedPacketRewardWindow::OnDoubleClick() {
-    if (isRequest_) return;
+    if (doubling_.IsWaitingForReply()) return;
     services::Red2AndroidUtils::Instace().ShowTips("观看视频即可获得额外奖励");
     controller().DataTracking("Red3GetRedPacketRewardWindowDoubleClick");
     const auto request = [window = Weak(*this), type = params().RewardType](const ads::AdInfo&) {
-        if (window) window->isRequest_ = true;
-        CGDoubleReward::Send(type)
-            ->AddMessageEvent([window](const GCDoubleReward& reply) { ReceiveDoubleReward(window, reply); })
-            ->AddErrorAction([window] {
-                if (window) window->isRequest_ = false;
-            });
+        return CGDoubleReward::Send(type)->AddMessageEvent(
+            [window](const GCDoubleReward& reply) { ReceiveDoubleReward(window, reply); });
     };
-    RedPacketGlobalConfig::ShowRewardAD(DoubleRewardPosition(params().RewardType), request, true, true);
+    doubling_.Take(*this, {DoubleRewardPosition(params().RewardType)}, request);
 }
 
 void Red3GetRedPacketRewardWindow::OnNormalCloseClick() {

@@ -5,6 +5,7 @@
 #include "reward/core/net/pass_messages.h"
 #include "reward/core/services/ui_behaviours.h"
 #include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 
 namespace reward {
@@ -42,7 +43,7 @@ private:
 
     BannerPause banner_;
     bool isNormalBtnClick = false;  // the extra was declined
-    bool isRequest_ = false;        // a second video would go unpaid
+    AdvertClaim doubling_;
 };
 
 struct Red3ForceNativeWindowCtrl : UICtrlBase {

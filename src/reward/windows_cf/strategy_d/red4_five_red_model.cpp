@@ -22,22 +22,20 @@ void Red4FiveRedModel::MainBtnClickAction() {
     RedPacketModel::MainBtnClickAction();
     controller().DataTracking("Red4FiveRedPlaneClick");
     if (account().surplusDailyRedCount <= 0) return RedPacketGlobalConfig::ShowTips("今日已领完，请明日再来");
-    if (isRequsetMsg) return;
-    RedPacketGlobalConfig::ShowRewardAD(
-        "Red4FiveRedOpenClick", [entry = Weak(*this)](const ads::AdInfo&) { Claim(entry); }, true, true);
+    claim_.Take(*this, {"Red4FiveRedOpenClick"},
+                [entry = Weak(*this)](const ads::AdInfo&) { return Claim(entry); });
 }
 
-void Red4FiveRedModel::Claim(Weak<Red4FiveRedModel> entry) {
-    if (entry) entry->isRequsetMsg = true;
+CGRed2GetTaskReward::Ptr Red4FiveRedModel::Claim(Weak<Red4FiveRedModel> entry) {
     const auto settle = [entry] {
-        if (!entry) return;
-        entry->isRequsetMsg = false;
-        entry->RefreshRemainCount();
+        if (entry) entry->RefreshRemainCount();
     };
-    SendClaim(TaskKind::kDailyRed, 0, [settle](const GCRed2GetTaskReward& reply) {
-        ReceiveMsg(reply);
-        settle();
-    })->AddErrorAction(settle);
+    return SendClaim(TaskKind::kDailyRed, 0,
+                     [settle](const GCRed2GetTaskReward& reply) {
+                         ReceiveMsg(reply);
+                         settle();
+                     })
+        ->AddErrorAction(settle);
 }
 
 void Red4FiveRedModel::ReceiveMsg(const GCRed2GetTaskReward& reply) {

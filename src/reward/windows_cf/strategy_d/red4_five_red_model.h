@@ -2,11 +2,11 @@
 
 // The entry of the daily red packets, each claimed for a video.
 
+#include "reward/core/net/red2_messages.h"
 #include "reward/core/services/red_packet_model.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 
 namespace reward {
-
-struct GCRed2GetTaskReward;
 
 class Red4FiveRedModel : public RedPacketModel {
 public:
@@ -21,10 +21,10 @@ public:
 
 private:
     // The entry may be gone by the time the video ends, or the reply comes.
-    static void Claim(Weak<Red4FiveRedModel> entry);
+    static CGRed2GetTaskReward::Ptr Claim(Weak<Red4FiveRedModel> entry);
     static void ReceiveMsg(const GCRed2GetTaskReward& reply);
 
-    bool isRequsetMsg = false;
+    AdvertClaim claim_;
 };
 
 }  // namespace reward

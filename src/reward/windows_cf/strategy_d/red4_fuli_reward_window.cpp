@@ -5,10 +5,10 @@
 
 namespace reward {
 
-void ShowWelfareVideo(const std::string& position, std::function<void(double price)> onClose) {
+void ShowWelfareVideo(const std::string& position, std::function<void(const ads::AdInfo&)> onClose) {
     ads::AdShowListener listener;
     listener.onCloseListener +=
-        [onClose](const std::string&, const ads::AdInfo* ad) { onClose(ad ? ad->price : 0); };
+        [onClose](const std::string&, const ads::AdInfo* ad) { onClose(ad ? *ad : ads::AdInfo{}); };
     ads::AdManager::Instance().ShowRewardBasedVideoWithKey(std::move(listener), position);
 }
 
@@ -21,16 +21,15 @@ void Red4FuliRewardWindow::OnLoadSuccess() {
 }
 
 void Red4FuliRewardWindow::OnDoubleGetClick() {
-    if (isWaitingForReply_) return;
-    ShowWelfareVideo("Red4FuliDoubleClick", [window = Weak(*this)](double price) {
-        if (window) window->isWaitingForReply_ = true;
-        // The core credits the points.
-        CGADCount::SendStaticMessage(price, true, 0, CGADCount::kWelfareMultiply, [window](const GCADCount&) {
-            if (window) window->Close();
-        })->AddErrorAction([window] {
-            if (window) window->isWaitingForReply_ = false;
-        });
-    });
+    if (doubling_.IsWaitingForReply()) return;
+    // The core credits the points.
+    const auto claim = [window = Weak(*this)](const ads::AdInfo& ad) {
+        return CGADCount::SendStaticMessage(ad.price, true, 0, CGADCount::kWelfareMultiply,
+                                            [window](const GCADCount&) {
+                                                if (window) window->Close();
+                                            });
+    };
+    ShowWelfareVideo("Red4FuliDoubleClick", doubling_.OnWatched(*this, claim));
 }
 
 }  // namespace reward

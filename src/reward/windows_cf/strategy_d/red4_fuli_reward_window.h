@@ -5,12 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "ads/ad_show_listener.h"
 #include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 
 namespace reward {
 
 // Goes past the host, whose videos are counted as plain ones: a welfare video is counted under its own type.
-void ShowWelfareVideo(const std::string& position, std::function<void(double price)> onClose);
+void ShowWelfareVideo(const std::string& position, std::function<void(const ads::AdInfo&)> onClose);
 
 struct Red4FuliRewardWindowCtrl : UICtrlBase {
     Text *currShowNum = nullptr, *doubleShowNum = nullptr;
@@ -25,7 +27,7 @@ public:
 private:
     void OnDoubleGetClick();
 
-    bool isWaitingForReply_ = false;
+    AdvertClaim doubling_;
 };
 
 }  // namespace reward

@@ -162,8 +162,8 @@ void Red4FuLiWindow::OnWatchAdClick() {
     if (WatchAllowance().Refuses() || isSendMsg) return;
     if (!ads::AdManager::Instance().canShowRewardAd(true))
         return RedPacketGlobalConfig::ShowTips("视频还没准备好,请稍后重试");
-    ShowWelfareVideo("Red4FuliWatchClick", [window = Weak(*this)](double price) {
-        Earn(window, CGADCount::kWelfareWatch, price, &AcceptWatch);
+    ShowWelfareVideo("Red4FuliWatchClick", [window = Weak(*this)](const ads::AdInfo& ad) {
+        Earn(window, CGADCount::kWelfareWatch, ad.price, &AcceptWatch);
     });
 }
 

@@ -22,19 +22,18 @@ void Red4LuckPacketWindow::OnClose() {
 }
 
 void Red4LuckPacketWindow::OpenPacket() {
-    if (isHaveOpen || isHaveSend || !red4LuckPacketParams) return;
+    if (!red4LuckPacketParams) return;
     const auto send = [window = Weak(*this), pass = red4LuckPacketParams](const ads::AdInfo&) {
-        SendGamePass(window, *pass);
+        return SendGamePass(window, *pass);
     };
-    isHaveOpen = RedPacketGlobalConfig::ShowRewardAD("", send, true, true);
+    opening_.Take(*this, {""}, send);
 }
 
-void Red4LuckPacketWindow::SendGamePass(Weak<Red4LuckPacketWindow> window, const Red4LuckPacketParams& pass) {
-    if (window) window->isHaveSend = true;
-    CGGamePass::Send(pass.maxPassId, pass.playerLevel, CGGamePass::kLuckyPacketPass)
+CGGamePass::Ptr Red4LuckPacketWindow::SendGamePass(Weak<Red4LuckPacketWindow> window,
+                                                   const Red4LuckPacketParams& pass) {
+    return CGGamePass::Send(pass.maxPassId, pass.playerLevel, CGGamePass::kLuckyPacketPass)
         ->AddMessageEvent([window](const GCGamePass& reply) { ReceiveGamePass(window, reply); })
-        ->AddErrorAction([window, failAction = pass.FailAction] {
-            if (window) window->isHaveOpen = window->isHaveSend = false;
+        ->AddErrorAction([failAction = pass.FailAction] {
             if (failAction) failAction();
         });
 }

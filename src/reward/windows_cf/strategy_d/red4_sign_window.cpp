@@ -109,9 +109,8 @@ void Red4SignWindow::OnTenDayClick() {
     controller().DataTracking("Red4SignTenDaySignClick");
     if (!account().tenDaysHadSign) {
         const Callback<> redraw(*this, &Red4SignWindow::Refresh10DaySignPlane);
-        RedPacketGlobalConfig::ShowRewardAD(
-            "Red4TenDaySignClick", [redraw](const ads::AdInfo&) { CGRed4Sign::SendTenSignMsg(redraw); }, true,
-            true);
+        tenDaySign_.Take(*this, {"Red4TenDaySignClick"},
+                         [redraw](const ads::AdInfo&) { return CGRed4Sign::SendTenSignMsg(redraw); });
     } else if (account().cumulateSignCount == kStreakDays) {
         ClaimFinishedStreak();
     }
@@ -121,9 +120,8 @@ void Red4SignWindow::OnSevenDayClick() {
     controller().DataTracking("Red4SignSevenDaySignClick");
     if (account().sevenDaysHadSign) return;
     const Callback<> redraw(*this, &Red4SignWindow::Refresh7DaySignPlane);
-    RedPacketGlobalConfig::ShowRewardAD(
-        "Red4SevenDaySignClick", [redraw](const ads::AdInfo&) { CGRed4Sign::SendSevenSignMsg(redraw); }, true,
-        true);
+    sevenDaySign_.Take(*this, {"Red4SevenDaySignClick"},
+                       [redraw](const ads::AdInfo&) { return CGRed4Sign::SendSevenSignMsg(redraw); });
 }
 
 bool Red4SignModel::IsOpen() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reward/core/services/red_packet_model.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 
 namespace reward {
 
@@ -45,6 +46,7 @@ private:
     void OnSevenDayClick();
 
     std::vector<Red4Sign7ListItem*> _red4Sign7ListItems;
+    AdvertClaim tenDaySign_, sevenDaySign_;
 };
 
 class Red4SignModel : public RedPacketModel {

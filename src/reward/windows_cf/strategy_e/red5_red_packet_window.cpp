@@ -113,8 +113,7 @@ void Red5RedPacketWindow::ShowNextCashTips(double balance) {
         tiers, [](const auto& tier) { return !account().checkCashIdList(tier.GetId()); });
     ctrl().nextCashTips->node().SetActive(next != tiers.end());
     if (next == tiers.end()) return;
-    // In whole cents, or 0.3 - 0.2 would read "0.10".
-    const double missing = std::round(std::max(next->cashAmount - balance, 0.0) * 100) / 100;
+    const double missing = std::max(next->cashAmount - balance, 0.0);
     ctrl().nextCashTips->SetText(FormatText("再赚 {0} 元即可提现", RedPacketUtils::GetMoneySHow2(missing)));
 }
 

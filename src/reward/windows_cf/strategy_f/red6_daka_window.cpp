@@ -5,6 +5,7 @@
 #include "reward/core/core.h"
 #include "reward/core/net/red6_messages.h"
 #include "reward/core/services/red_packet_utils.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 #include "reward/windows_ab/common/shared/progress.h"
 
 namespace reward {
@@ -35,14 +36,9 @@ void Red6DakaItem::RefreshState(ClockInState state) {
 // The server decides whether the row may be claimed.
 void Red6DakaItem::OnGetBtnClick() {
     getRewardBtn->SetInteractable(false);
-    CGRed6GetDaka::Send(clockInPageTemplate.id)
-        ->AddMessageEvent(&GCRed6GetDaka::ReceiveMsg)
-        ->AddErrorAction(*this, [this] {
-            getRewardBtn->SetInteractable(true);
-            // The server's refusal brings no toast of its own.
-            if (clockInPageTemplate.State() == ClockInState::Ing)
-                RedPacketGlobalConfig::ShowTips("打卡天数不足");
-        });
+    TellFailure(CGRed6GetDaka::Send(clockInPageTemplate.id)
+                    ->AddMessageEvent(&GCRed6GetDaka::ReceiveMsg)
+                    ->AddErrorAction(*this, [this] { getRewardBtn->SetInteractable(true); }));
 }
 
 void Red6DakaWindow::OnLoadSuccess() {

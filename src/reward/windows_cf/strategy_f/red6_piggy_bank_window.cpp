@@ -2,6 +2,7 @@
 
 #include "reward/core/core.h"
 #include "reward/core/net/red6_messages.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 
 namespace reward {
@@ -20,7 +21,7 @@ void Red6PiggyBankWindow::OnLoadSuccess() {
 
 void Red6PiggyBankWindow::GetBtnHandle() {
     if (!account().canGetExtraTicket) return RedPacketGlobalConfig::ShowTips("请明日来领取!");
-    CGRed6RequestRed::SendStaticMsg(Red6DividentType::PiggyBank, 0, "", 0);
+    TellFailure(CGRed6RequestRed::SendStaticMsg(Red6DividentType::PiggyBank, 0, "", 0));
     Close();
 }
 

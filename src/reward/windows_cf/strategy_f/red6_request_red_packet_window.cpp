@@ -88,14 +88,16 @@ void Red6RequestRedPacketWindow::OnLoadSuccess() {
     CountOpening();
 }
 
+// A refused or failed claim leaves the player where the offer found them, the task window included.
 void Red6RequestRedPacketWindow::GetBtnHandle() {
-    // A watched advert is paid even if something has closed the offer meanwhile.
     const auto claim = [window = Weak<WindowBase>(*this), offer = params()](const ads::AdInfo& ad) {
         kRedPacketCloseCount.Reset();
-        CGRed6RequestRed::SendStaticMsg(offer.Red6DividentType, ad.price, ad.ad_source_id, offer.TargetId);
+        const auto request = CGRed6RequestRed::SendStaticMsg(offer.Red6DividentType, ad.price,
+                                                             ad.ad_source_id, offer.TargetId);
         if (window) window->Close();
+        return request;
     };
-    RedPacketGlobalConfig::ShowRewardAD(kRed6PacketAdvert, claim, true, false);
+    claim_.Take(*this, {kRed6PacketAdvert, true, false}, claim, params().CloseAction);
 }
 
 void Red6RequestRedPacketWindow::CloseBtnClickHandle() {

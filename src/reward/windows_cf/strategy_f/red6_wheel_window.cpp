@@ -48,24 +48,18 @@ void Red6WheelWindow::OnClose() {
 }
 
 void Red6WheelWindow::OnTurnWheelHandle() {
-    if (isRequest || gcBase) return;
+    if (turn_.IsWaitingForReply() || gcBase) return;
     controller().DataTracking("Red6WheelPlayBtnClick");
-    isRequest = true;
     const auto watched = [window = Weak<Red6WheelWindow>(*this)](const ads::AdInfo& ad) {
-        RequestWheel(window, ad.price, ad.ad_source_id);
+        return RequestWheel(window, ad.price, ad.ad_source_id);
     };
-    if (!RedPacketGlobalConfig::ShowRewardAD(kRed6PacketAdvert, watched, true, false)) isRequest = false;
+    turn_.Take(*this, {kRed6PacketAdvert, true, false}, watched);
 }
 
-void Red6WheelWindow::RequestWheel(const Weak<Red6WheelWindow>& window, double price,
-                                   const std::string& adSourceId) {
-    CGRed6RequestRed::Send(Red6DividentType::Wheel, price, adSourceId, 0)
-        ->AddMessageEvent([window](const GCRed6RequestRed& reply) { ReceiveTurn(window, reply); })
-        ->AddErrorAction([window] {
-            if (window) window->isRequest = false;
-            // The server's refusal brings no toast of its own.
-            if (account().surplusTurntableNum <= 0) RedPacketGlobalConfig::ShowTips("今日抽奖次数已用完");
-        });
+CGRed6RequestRed::Ptr Red6WheelWindow::RequestWheel(const Weak<Red6WheelWindow>& window, double price,
+                                                    const std::string& adSourceId) {
+    return CGRed6RequestRed::Send(Red6DividentType::Wheel, price, adSourceId, 0)
+        ->AddMessageEvent([window](const GCRed6RequestRed& reply) { ReceiveTurn(window, reply); });
 }
 
 // Replies are routed by class, so the packet of another window may arrive here too.
@@ -81,7 +75,6 @@ void Red6WheelWindow::ReceiveTurn(const Weak<Red6WheelWindow>& window, const GCR
 void Red6WheelWindow::StartWheel(const GCRed6RequestRed& reply) {
     gcBase = reply;
     GCRed6RequestRed::Instance = reply;
-    isRequest = false;
     const int target = PickCell(reply.rewardLevel);
     LogInfo(std::to_string(target));
     run_.Start(

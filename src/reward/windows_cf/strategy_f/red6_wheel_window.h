@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "reward/core/net/red6_messages.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 #include "reward/windows_ab/common/shared/wheel_run.h"
 #include "reward/windows_cf/strategy_f/red6_window_base.h"
 
@@ -39,8 +40,8 @@ public:
     void GetReward() { Close(); }
 
 private:
-    static void RequestWheel(const Weak<Red6WheelWindow>& window, double price,
-                             const std::string& adSourceId);
+    static CGRed6RequestRed::Ptr RequestWheel(const Weak<Red6WheelWindow>& window, double price,
+                                              const std::string& adSourceId);
     static void ReceiveTurn(const Weak<Red6WheelWindow>& window, const GCRed6RequestRed& reply);
 
     void OnTurnWheelHandle();
@@ -48,7 +49,7 @@ private:
     void RefreshWheel(int litCell);
     void RefreshRemainCount();
 
-    bool isRequest = false;
+    AdvertClaim turn_;
     std::optional<GCRed6RequestRed> gcBase;  // paid by the server, and not yet shown
     std::vector<Red6WheelItem*> cells_;
     WheelRun run_;

@@ -11,13 +11,25 @@ namespace {
 using RewardUtilitiesTest = ServicesTest;
 using RewardBehavioursTest = ServicesTest;
 
+// Most one-decimal amounts are a hair off in binary; they still read with one decimal.
 TEST(MoneyTextTest, ShowsOnlyTheDecimalsThatItNeeds) {
     const std::tuple<double, const char*, const char*> cases[] = {
-        {3, "3", "3.0"},        {10, "10", "10.0"},  {12, "12", "12"},      {1.5, "1.5", "1.5"},
-        {1.25, "1.25", "1.25"}, {0.3, "0.3", "0.3"}, {2.2, "2.20", "2.20"}, {12.5, "12.5", "12.5"}};
+        {0, "0", "0.0"},
+        {0.1, "0.1", "0.1"},
+        {0.05, "0.05", "0.05"},
+        {1.1, "1.1", "1.1"},
+        {1.25, "1.25", "1.25"},
+        {2.2, "2.2", "2.2"},
+        {16.1, "16.1", "16.1"},
+        {3, "3", "3.0"},
+        {10, "10", "10.0"},
+        {12, "12", "12"},
+        {4.6, "4.6", "4.6"},
+        {8.7, "8.7", "8.7"},
+        {RedPacketUtils::ChangeTicketToMoney(11000), "1.1", "1.1"}};
     for (auto [money, plain, withDecimal] : cases) {
-        EXPECT_EQ(RedPacketUtils::GetMoneySHow(money), plain);
-        EXPECT_EQ(RedPacketUtils::GetMoneySHow2(money), withDecimal);
+        EXPECT_EQ(RedPacketUtils::GetMoneySHow(money), plain) << money;
+        EXPECT_EQ(RedPacketUtils::GetMoneySHow2(money), withDecimal) << money;
     }
 }
 

@@ -94,12 +94,14 @@ Routine Red2GetCashRewardWindow::CountDown() {
 void Red2GetCashRewardWindow::OnAdRewardBtnClick() {
     if (isShowPassIcon) return CloseWindow();
 
+    if (doubling_.IsWaitingForReply()) return;
+
     services::Red2AndroidUtils::Instace().ShowTips("观看视频即可获得翻倍奖励");
     const auto request = [window = Weak(*this), type = params().RewardType](const ads::AdInfo&) {
-        CGDoubleReward::Send(type)->AddMessageEvent(
+        return CGDoubleReward::Send(type)->AddMessageEvent(
             [window](const GCDoubleReward& reply) { ReceiveDoubleReward(window, reply); });
     };
-    RedPacketGlobalConfig::ShowRewardAD(DoubleRewardPosition(params().RewardType), request, true, true);
+    doubling_.Take(*this, {DoubleRewardPosition(params().RewardType)}, request);
 }
 
 void Red2GetCashRewardWindow::ReceiveDoubleReward(Weak<Red2GetCashRewardWindow> window,

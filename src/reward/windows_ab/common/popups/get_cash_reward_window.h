@@ -4,6 +4,7 @@
 // during its count of three.
 
 #include "reward/core/window_params.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 #include "reward/windows_ab/common/shared/window_adverts.h"
 
 namespace reward {
@@ -44,6 +45,7 @@ private:
     static void ReceiveDoubleReward(Weak<Red2GetCashRewardWindow> window, const GCDoubleReward& reply);
 
     BannerPause banner_;
+    AdvertClaim doubling_;
     bool isStartCount = false;
     bool isShowPassIcon = false;  // a level was passed and there is nothing to double
 };

@@ -31,19 +31,14 @@ std::string WelfareSuffix(const GCDoubleReward& reply) {
 }
 
 void DoubleOffer::Take(WindowBase& window, DoubleRewardType type, Message message, Action onWatched) {
-    if (isWaitingForReply_) return;
+    if (claim_.IsWaitingForReply()) return;
     services::Red2AndroidUtils::Instace().ShowTips("观看视频即可获得翻倍奖励");
-    const auto request = [this, owner = Weak(window), type, message, onWatched](const ads::AdInfo&) {
-        if (owner) isWaitingForReply_ = true;
+    const auto request = [owner = Weak(window), type, message, onWatched](const ads::AdInfo&) {
         if (onWatched) onWatched();
-        CGDoubleReward::Send(type)
-            ->AddMessageEvent(
-                [owner, message](const GCDoubleReward& reply) { Receive(owner, reply, message(reply)); })
-            ->AddErrorAction([this, owner] {
-                if (owner) isWaitingForReply_ = false;
-            });
+        return CGDoubleReward::Send(type)->AddMessageEvent(
+            [owner, message](const GCDoubleReward& reply) { Receive(owner, reply, message(reply)); });
     };
-    RedPacketGlobalConfig::ShowRewardAD(DoubleRewardPosition(type), request, true, true);
+    claim_.Take(window, {DoubleRewardPosition(type)}, request);
 }
 
 }  // namespace reward

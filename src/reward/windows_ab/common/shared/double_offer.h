@@ -8,6 +8,7 @@
 
 #include "reward/core/net/pass_messages.h"
 #include "reward/core/prelude.h"
+#include "reward/windows_ab/common/shared/advert_claim.h"
 
 namespace reward {
 
@@ -20,11 +21,11 @@ class DoubleOffer {
 public:
     using Message = std::function<std::string(const GCDoubleReward&)>;
 
-    // `window` must own this object. Does nothing while a reply is awaited: a second video would go unpaid.
+    // `window` must own this object. Does nothing while a reply is awaited.
     void Take(WindowBase& window, DoubleRewardType type, Message message, Action onWatched = {});
 
 private:
-    bool isWaitingForReply_ = false;
+    AdvertClaim claim_;
 };
 
 }  // namespace reward
