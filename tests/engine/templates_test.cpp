@@ -45,9 +45,10 @@ TEST_F(TemplatesTest, KitTagsRepeatsAndStylesBindByNameAlsoInAClone) {
 }
 
 TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
-    // A template outside the assets is refused like a missing one, however the path leads there.
+    // A file outside the assets is refused like a missing one, however the path leads there.
     const std::filesystem::path outside = dataDir() / "outside";
     std::ofstream(outside.string() + ".xml") << R"(<Node name="outside"/>)";
+    std::ofstream(outside.string() + ".svg") << R"(<svg viewBox="0 0 8 8"/>)";
     const std::string escapes = std::filesystem::relative(outside, rt().assetsDir()).string();
     const std::pair<std::string, std::string> cases[] = {
         {R"(<Panel><Image name="lamps"/></Panel>)", "widget \"title\" is missing"},
@@ -60,6 +61,7 @@ TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
         {R"(<Use path="Prefabs/Nothing"/>)", "Prefabs/Nothing"},
         {R"(<Use path=")" + outside.string() + R"("/>)", outside.string()},
         {R"(<Use path=")" + escapes + R"("/>)", escapes},
+        {R"(<Image sprite=")" + outside.string() + R"("/>)", outside.string()},
         {R"(<Node><Repeat count="1001"><Node/></Repeat></Node>)", "1001"},
         {R"(<Node><Repeat count="many"><Node/></Repeat></Node>)", "many"},
         {R"(<Node size="100000 10"/>)", "100000"},
