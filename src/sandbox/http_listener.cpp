@@ -70,11 +70,18 @@ void HttpListener::Start(std::function<HttpReply(const HttpRequest&)> handler) {
     server_->Post(".*", [serve](const httplib::Request& in, httplib::Response& out,
                                 const httplib::ContentReader& read) {
         std::string body;
+        bool tooLong = false;
+        // The library bounds only a declared length, not a chunked body or one that runs to the close.
         const bool complete = read([&](const char* bytes, size_t size) {
-            body.append(bytes, size);
-            return true;
+            tooLong = size > kMaxBodyBytes - body.size();
+            if (!tooLong) body.append(bytes, size);
+            return !tooLong;
         });
-        if (complete) serve(in, out, std::move(body));
+        if (tooLong) {
+            out.status = 413;
+        } else if (complete) {
+            serve(in, out, std::move(body));
+        }
     });
 
     server_->accepting = std::async(std::launch::async, [this] { server_->listen_after_bind(); });

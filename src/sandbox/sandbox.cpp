@@ -18,6 +18,8 @@ constexpr const char* kHeadPicturePath = "/head.png";
 constexpr const char* kEventLoginPath = "/report/login";
 constexpr const char* kEventBatchPath = "/report/batch/event";
 constexpr const char* kErrorPath = "/MusicError";
+// As deep as the client's reader goes; writing out deeper text would overflow a connection thread's stack.
+constexpr int kDeepestJson = 128;
 
 template <class T>
 void Remember(std::deque<T>& history, T item) {
@@ -34,6 +36,30 @@ std::string PathOf(std::string_view url) {
     const size_t scheme = url.find("://");
     if (scheme != url.npos) url.remove_prefix(std::min(url.find('/', scheme + 3), url.size()));
     return std::string(url.substr(0, url.find('?')));
+}
+
+// Counts brackets outside strings; what is not JSON at all is left to the parser.
+bool NestsTooDeeply(std::string_view text) {
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestJson) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
 }
 
 Json ParsePatch(std::string_view text) {
@@ -77,6 +103,8 @@ private:
         std::optional<std::string> text = request.body;
         if (isReward) text = DecodeBody(request.body, settings.secretKey + request.header("timestamp"));
         if (request.path == kErrorPath) text = UnframeReport(request.body);
+        // Before anything is parsed or remembered. An error report is plain text, kept as it stands.
+        if (request.path != kErrorPath && text && NestsTooDeeply(*text)) return {400};
 
         // In this order, so that a request that a test can see has already met its fault.
         const std::optional<Fault> fault = faults.Meet(request.path);

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/widgets.h"
 #include "support/engine_test.h"
 
@@ -43,7 +45,12 @@ TEST_F(TemplatesTest, KitTagsRepeatsAndStylesBindByNameAlsoInAClone) {
 }
 
 TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
-    const std::pair<const char*, const char*> cases[] = {
+    // A file outside the assets is refused like a missing one, however the path leads there.
+    const std::filesystem::path outside = dataDir() / "outside";
+    std::ofstream(outside.string() + ".xml") << R"(<Node name="outside"/>)";
+    std::ofstream(outside.string() + ".svg") << R"(<svg viewBox="0 0 8 8"/>)";
+    const std::string escapes = std::filesystem::relative(outside, rt().assetsDir()).string();
+    const std::pair<std::string, std::string> cases[] = {
         {R"(<Panel><Image name="lamps"/></Panel>)", "widget \"title\" is missing"},
         {R"(<Panel><Node name="title"/><Image name="lamps"/></Panel>)", "\"title\" is no Text"},
         {R"(<Node><Image sprite="Kit/nothing"/></Node>)", "Kit/nothing"},
@@ -52,6 +59,13 @@ TEST_F(TemplatesTest, AMistakeNamesTheFileAndTheCulpritAndLeavesNothingBehind) {
         {R"(<Text size="wide"/>)", "wide"},
         {R"(<Text style="nothing"/>)", "style \"nothing\""},
         {R"(<Use path="Prefabs/Nothing"/>)", "Prefabs/Nothing"},
+        {R"(<Use path=")" + outside.string() + R"("/>)", outside.string()},
+        {R"(<Use path=")" + escapes + R"("/>)", escapes},
+        {R"(<Image sprite=")" + outside.string() + R"("/>)", outside.string()},
+        {R"(<Node><Repeat count="1001"><Node/></Repeat></Node>)", "1001"},
+        {R"(<Node><Repeat count="many"><Node/></Repeat></Node>)", "many"},
+        {R"(<Node size="100000 10"/>)", "100000"},
+        {R"(<Text font="nan"/>)", "nan"},
     };
     Node& parent = Node::Create("parent");
     for (const auto& [xml, culprit] : cases) {

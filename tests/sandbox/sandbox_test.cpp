@@ -6,6 +6,7 @@
 #include <future>
 
 #include "sandbox/codec.h"
+#include "sandbox/strategy.h"
 
 namespace sandbox {
 namespace {
@@ -49,14 +50,18 @@ SandboxTest::Response SandboxTest::Post(const std::string& path, const std::stri
 SandboxTest::Json SandboxTest::Send(const std::string& path, const Json& fields) {
     Json body = {{"userID", userId}, {"userType", letter}, {"time", nowMs.load()}};
     body.update(fields);
-    const std::string time = std::to_string(nowMs), text = body.dump();
-    const Response response = Post("/" + path, EncodeBody(text, kSecret + time),
-                                   {{"deviceudid", device},
-                                    {"timestamp", time},
-                                    {"sign", Signature(userId, text, time, md5Key)},
-                                    {"token", token}});
+    const Response response = SendText(path, body.dump());
     const auto reply = DecodeBody(response.body, kSecret + response.serverTimestamp);
     return response.status == 200 && reply ? Json::parse(*reply) : Json{{"status", response.status}};
+}
+
+SandboxTest::Response SandboxTest::SendText(const std::string& path, const std::string& text) {
+    const std::string time = std::to_string(nowMs);
+    return Post("/" + path, EncodeBody(text, kSecret + time),
+                {{"deviceudid", device},
+                 {"timestamp", time},
+                 {"sign", Signature(userId, text, time, md5Key)},
+                 {"token", token}});
 }
 
 SandboxTest::Json SandboxTest::Register(const std::string& supported) {
@@ -118,6 +123,56 @@ TEST_F(SandboxTest, TurnsAwayForgedAndMalformedRequests) {
     md5Key = "guessed";
     EXPECT_EQ(Send("f/gamepass")["status"], 403);
     EXPECT_EQ(Account(), before);
+}
+
+// A parser that recurses would overflow a connection thread's stack, and that ends the whole game.
+TEST_F(SandboxTest, RefusesBodiesNestedDeeperThanTheClientReadsOnEveryRoute) {
+    Register("F");
+    const Json before = Account();
+    const auto nested = [](size_t depth, const std::string& inside = "") {
+        return std::string(depth, '[') + inside + std::string(depth, ']');
+    };
+    // Each is read as far as it goes; a batch's events are kept as text.
+    const std::string deep =
+        R"({"userID":)" + std::to_string(userId) + R"(,"batchTrackData":[)" + nested(60'000) + "]}";
+
+    for (const char* path : {"/config", "/head.png", "/report/login", "/report/batch/event"})
+        EXPECT_EQ(Post(path, deep).status, 400) << path;
+    std::vector<std::string> rewardPaths = {"register", "login/v2", "bind/wechat"};
+    for (const Route& route : SharedRoutes()) rewardPaths.push_back("new/" + std::string(route.path));
+    for (char letter : std::string_view("ABCDEF")) {
+        for (const Route& route : StrategyOf(letter).routes)
+            rewardPaths.push_back(std::string(1, char(std::tolower(letter))) + "/" + std::string(route.path));
+    }
+    for (const std::string& path : rewardPaths) EXPECT_EQ(SendText(path, deep).status, 400) << path;
+    // The same bytes inside a text, and nesting as deep as the client goes, are read as before.
+    EXPECT_EQ(Post("/MusicError", nested(200) + std::string(4, '\0')).status, 200);
+    const std::string inText = R"({"batchTrackData":[{"note":")" + nested(200) + R"("}]})";
+    const std::string atLimit = R"({"batchTrackData":[)" + nested(125, "{}") + "]}";
+    EXPECT_EQ(Post("/report/batch/event", inText).status, 200);
+    EXPECT_EQ(Post("/report/batch/event", atLimit).status, 200);
+    EXPECT_EQ(Post("/report/batch/event", R"({"batchTrackData":[)" + nested(126, "{}") + "]}").status, 400);
+
+    EXPECT_EQ(Account(), before);
+    EXPECT_EQ(Send("f/gamepass")["totalPassCount"], 1);
+}
+
+TEST_F(SandboxTest, TakesNoBodyOverTheLimitAlsoWhenItsLengthIsNotDeclared) {
+    const std::string megabyte(1 << 20, ' ');
+    int sent = 0;
+    const auto send = [&](size_t, httplib::DataSink& sink) {
+        if (sent++ < 17) return sink.write(megabyte.data(), megabyte.size());
+        sink.done();
+        return true;
+    };
+    const auto result =
+        httplib::Client(server->rewardServerUrl()).Post("/report/batch/event", send, "text/plain");
+    // The sandbox may close the connection before the client has sent all.
+    if (result) {
+        EXPECT_EQ(result->status, 413);
+    }
+    EXPECT_THAT(server->requests("/report/batch/event"), testing::IsEmpty());
+    EXPECT_EQ(Post("/report/login", "{}").status, 200);
 }
 
 TEST_F(SandboxTest, AccountSurvivesARestartAndAnUnreadableFileIsSetAside) {

@@ -33,6 +33,8 @@ protected:
                   const std::map<std::string, std::string>& headers = {});
     // A reward request. Gives the decoded reply, or {"status": N} when there is none.
     Json Send(const std::string& path, const Json& fields = Json::object());
+    // A reward request whose body is any text, signed and scrambled as the client would.
+    Response SendText(const std::string& path, const std::string& text);
     // Gives the account, and adopts its id and token.
     Json Register(const std::string& supported);
     void RegisterAndBind(const std::string& supported);

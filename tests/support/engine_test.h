@@ -25,6 +25,7 @@ protected:
     void Relaunch() {
         Quit();
         runtime_.emplace(engine::RuntimeOptions{.dataDir = dir_.path(),
+                                                .assetsDir = assetsDir,
                                                 .screenSize = glm::ivec2(1080, 1920),
                                                 .seed = 1,
                                                 .headless = true,
@@ -46,6 +47,8 @@ protected:
 
     // Says which requests a test's server is holding back, so that frames don't wait for them.
     std::function<bool(const std::string& url)> isHeld;
+    // Empty for the packaged assets; takes effect at the next launch.
+    std::filesystem::path assetsDir;
 
 private:
     engine::TempDir dir_;

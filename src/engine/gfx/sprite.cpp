@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/gfx/picture.h"
+#include "engine/io/files.h"
 #include "engine/runtime.h"
 
 namespace engine {
@@ -25,7 +26,8 @@ std::optional<std::array<float, 4>> FourNumbers(const char* text) {
 
 Picture ReadDrawing(std::string_view name) {
     pugi::xml_document document;
-    document.load_file((Rt().assetsDir() / "Sprites" / name).concat(".svg").c_str());
+    if (const auto file = FindAsset(fmt::format("Sprites/{}", name), ".svg"))
+        document.load_file(file->c_str());
     const pugi::xml_node root = document.child("svg");
     const auto viewBox = FourNumbers(root.attribute("viewBox").value());
     if (!viewBox) throw std::runtime_error(fmt::format("sprite \"{}\" is missing or has no viewBox", name));

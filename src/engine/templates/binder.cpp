@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/parse.h"
 #include "engine/templates/element.h"
@@ -11,6 +12,9 @@
 namespace engine {
 
 namespace {
+
+// Far beyond any size, count or distance: a larger number is a mistake that would cost memory or precision.
+constexpr int kLargestNumber = 10'000;
 
 std::vector<Node*> Descendants(Node& scope, const std::string& name, bool all) {
     std::vector<Node*> found;
@@ -96,13 +100,14 @@ void Binder::Parse(const char* name, const std::string& text, bool& value) const
 
 void Binder::Parse(const char* name, const std::string& text, int& value) const {
     const auto number = ParseNumber<int>(text);
-    if (!number) Reject(name, text);
+    if (!number || std::abs(*number) > kLargestNumber) Reject(name, text);
     value = *number;
 }
 
 void Binder::Parse(const char* name, const std::string& text, float& value) const {
     const auto number = ParseNumber<float>(text);
-    if (!number) Reject(name, text);
+    // Also refuses "inf" and "nan".
+    if (!number || !(std::abs(*number) <= kLargestNumber)) Reject(name, text);
     value = *number;
 }
 

@@ -7,6 +7,8 @@
 #include <pugixml.hpp>
 #include <sstream>
 
+#include "engine/core/parse.h"
+#include "engine/io/files.h"
 #include "engine/runtime.h"
 #include "engine/templates/templates.h"
 
@@ -19,9 +21,11 @@ template <class T>
 using ByName = std::map<std::string, T, std::less<>>;
 
 constexpr int kDeepestNesting = 100;
+constexpr int kMostRepeats = 1000;
 
-std::filesystem::path FileOf(std::string_view path) {
-    return (Rt().assetsDir() / path).concat(".xml");
+// None when missing, or when the path leads out of the assets.
+std::optional<std::filesystem::path> FileOf(std::string_view path) {
+    return FindAsset(path, ".xml");
 }
 
 std::unique_ptr<pugi::xml_document> ReadXml(const std::filesystem::path& file) {
@@ -137,9 +141,10 @@ private:
 
         if (use.tag == "Use") {
             const std::string* path = use.Find("path");
-            if (!path || !TemplateExists(*path))
-                Fail(fmt::format("template \"{}\" is missing", path ? *path : ""));
-            into.push_back(Expander(*path).Fill(use, ReadXml(FileOf(*path))->document_element(),
+            const auto file = path ? FileOf(*path) : std::nullopt;
+            if (!file)
+                Fail(fmt::format("template \"{}\" is missing or outside the assets", path ? *path : ""));
+            into.push_back(Expander(*path).Fill(use, ReadXml(*file)->document_element(),
                                                 {{{"path", ""}}, nullptr, scope.depth + 1}));
         } else if (const pugi::xml_node definition = kit->Find("Define", use.tag)) {
             Scope inner{{}, nullptr, scope.depth + 1};
@@ -156,8 +161,11 @@ private:
     void Repeat(const Element& repeat, const pugi::xml_node& source, Scope scope, Elements& into) {
         const std::string *each = repeat.Find("each"), *count = repeat.Find("count");
         if (!each && !count) Fail("<Repeat> needs count or each");
-        const auto words =
-            each ? SplitWords(*each) : std::vector<std::string>(std::max(std::atoi(count->c_str()), 0));
+        const std::optional<int> times = count ? ParseNumber<int>(*count) : std::nullopt;
+        if (!each && (!times || *times < 0 || *times > kMostRepeats))
+            Fail(fmt::format("<Repeat> count \"{}\" is not a whole number from 0 to {}", *count,
+                             kMostRepeats));
+        const auto words = each ? SplitWords(*each) : std::vector<std::string>(*times);
         for (size_t i = 0; i < words.size(); ++i) {
             scope.variables["i"] = std::to_string(i);
             scope.variables["n"] = std::to_string(i + 1);
@@ -209,13 +217,14 @@ const std::string* Element::Find(std::string_view name) const {
 }
 
 bool TemplateExists(std::string_view path) {
-    std::error_code unreadable;
-    return loaded->contains(path) || std::filesystem::exists(FileOf(path), unreadable);
+    return loaded->contains(path) || FileOf(path);
 }
 
 std::shared_ptr<const Element> LoadElement(std::string_view path) {
     if (const auto known = loaded->find(path); known != loaded->end()) return known->second;
-    auto element = Expander(std::string(path)).ExpandTemplate(ReadXml(FileOf(path))->document_element());
+    const auto file = FileOf(path);
+    if (!file) throw TemplateError(fmt::format("template \"{}\" is missing or outside the assets", path));
+    auto element = Expander(std::string(path)).ExpandTemplate(ReadXml(*file)->document_element());
     return loaded->emplace(path, std::move(element)).first->second;
 }
 

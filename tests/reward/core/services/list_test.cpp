@@ -15,9 +15,16 @@ struct NumberRow : IListItem {
 
 class RecyclingListTest : public ServicesTest {
 protected:
+    // The row's template lies in assets of the test's own, beside links to the packaged ones.
     RecyclingListTest() {
+        namespace fs = std::filesystem;
+        for (const fs::directory_entry& packaged : fs::directory_iterator(rt().assetsDir()))
+            fs::create_symlink(packaged.path(), assets.path() / packaged.path().filename());
+        std::ofstream(assets.path() / (rowPath + ".xml")) << "<NumberRow/>";
+        assetsDir = assets.path();
+        Relaunch();
+        RegisterServiceComponents();
         engine::RegisterComponents<NumberRow>();
-        std::ofstream(rowPath + ".xml") << "<NumberRow/>";
     }
 
     // A view 600 high over rows of 120.
@@ -42,7 +49,8 @@ protected:
     }
     size_t RowsMade() { return rt().scene().top().GetAllInChildren<NumberRow>(true).size(); }
 
-    const std::string rowPath = dataDir() / "NumberRow";
+    engine::TempDir assets;
+    const std::string rowPath = "NumberRow";
     engine::ScrollView* view = nullptr;
     SameItemListManager list;
 };
