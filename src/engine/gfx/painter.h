@@ -83,8 +83,9 @@ private:
     struct Operation {
         enum class Kind { Clear, Copy, Fill } kind;
         Paint paint;
-        int top, bottom;  // the rows that it may change
-        Area target;      // for a copy, from `texel` on
+        int top, bottom;          // the rows that it may change
+        bool coversRows = false;  // hides whatever was drawn before in those rows
+        Area target;              // for a copy, from `texel` on
         glm::ivec2 texel{0};
         std::array<Corner, 4> corners{};  // for a fill
         size_t cornerCount = 0;

@@ -15,6 +15,15 @@ int PixelPast(float edge, int low, int high) {
     return edge > low ? static_cast<int>(std::min<float>(std::ceil(edge - 0.5f), high)) : low;
 }
 
+uint32_t Premultiplied(Color color) {
+    return Pack({color.r * color.a, color.g * color.a, color.b * color.a, color.a});
+}
+
+// Covers whatever is below it.
+bool Opaque(Color color) {
+    return Premultiplied(color) >> 24 == 0xFF;
+}
+
 // Small enough that the threads share the work evenly, whatever part of the screen it lies in.
 constexpr int kBandRows = 16;
 
@@ -24,18 +33,21 @@ void SoftwarePainter::Clear(Color color) {
     operations_.push_back({.kind = Operation::Kind::Clear,
                            .paint = {nullptr, color, {{0, 0}, frame_.size}},
                            .top = 0,
-                           .bottom = frame_.size.y});
+                           .bottom = frame_.size.y,
+                           .coversRows = true});
 }
 
 void SoftwarePainter::Copy(const Area& target, glm::ivec2 texel, const Paint& paint) {
     const glm::ivec2 from = glm::max(target.min, paint.clip.min), to = glm::min(target.max, paint.clip.max);
     if (from.x >= to.x || from.y >= to.y) return;
-    operations_.push_back({.kind = Operation::Kind::Copy,
-                           .paint = paint,
-                           .top = from.y,
-                           .bottom = to.y,
-                           .target = target,
-                           .texel = texel});
+    operations_.push_back(
+        {.kind = Operation::Kind::Copy,
+         .paint = paint,
+         .top = from.y,
+         .bottom = to.y,
+         .coversRows = !paint.texture && Opaque(paint.color) && from.x <= 0 && to.x >= frame_.size.x,
+         .target = target,
+         .texel = texel});
 }
 
 void SoftwarePainter::Fill(std::span<const Corner> corners, const Paint& paint) {
@@ -58,9 +70,16 @@ void SoftwarePainter::Finish() {
         for (int band;
              (band = nextBand.fetch_add(1, std::memory_order_relaxed)) * kBandRows < frame_.size.y;) {
             const int top = band * kBandRows, bottom = std::min(top + kBandRows, frame_.size.y);
-            for (const Operation& operation : operations_) {
-                if (operation.top < bottom && operation.bottom > top)
-                    Draw(operation, top, bottom, row.data());
+            // What lies under an opaque rectangle across the whole band cannot show.
+            const auto covering =
+                std::find_if(operations_.rbegin(), operations_.rend(), [&](const Operation& operation) {
+                    return operation.coversRows && operation.top <= top && operation.bottom >= bottom;
+                });
+            const auto first =
+                covering == operations_.rend() ? operations_.begin() : std::next(covering).base();
+            for (auto operation = first; operation != operations_.end(); ++operation) {
+                if (operation->top < bottom && operation->bottom > top)
+                    Draw(*operation, top, bottom, row.data());
             }
         }
     });
@@ -74,8 +93,8 @@ void SoftwarePainter::Draw(const Operation& operation, int top, int bottom, uint
     paint.clip.max.y = std::min(paint.clip.max.y, bottom);
     switch (operation.kind) {
         case Operation::Kind::Clear:
-            for (int y = paint.clip.min.y; y < paint.clip.max.y; ++y)
-                std::fill_n(frame_.row(y), frame_.size.x, Pack(paint.color));
+            std::fill_n(frame_.row(top), frame_.size.x, Pack(paint.color));
+            for (int y = top + 1; y < bottom; ++y) std::copy_n(frame_.row(top), frame_.size.x, frame_.row(y));
             return;
         case Operation::Kind::Copy:
             return CopyRows(operation.target, operation.texel, paint, row);
@@ -89,10 +108,15 @@ void SoftwarePainter::CopyRows(const Area& target, glm::ivec2 texel, const Paint
     const glm::ivec2 from = glm::max(target.min, paint.clip.min), to = glm::min(target.max, paint.clip.max);
     if (from.x >= to.x) return;
     if (!paint.texture) {
-        const Color color = paint.color;
-        std::fill_n(row, to.x - from.x,
-                    Pack({color.r * color.a, color.g * color.a, color.b * color.a, color.a}));
-        for (int y = from.y; y < to.y; ++y) BlendRow(frame_.row(y) + from.x, row, to.x - from.x, kWhite);
+        std::fill_n(row, to.x - from.x, Premultiplied(paint.color));
+        const bool opaque = Opaque(paint.color);
+        for (int y = from.y; y < to.y; ++y) {
+            if (opaque) {
+                std::copy_n(row, to.x - from.x, frame_.row(y) + from.x);
+            } else {
+                BlendRow(frame_.row(y) + from.x, row, to.x - from.x, kWhite);
+            }
+        }
         return;
     }
     const glm::ivec2 shift = texel + 1 - target.min;
