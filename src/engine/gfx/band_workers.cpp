@@ -13,7 +13,7 @@ constexpr unsigned kMostThreads = 8;
 
 BandWorkers::BandWorkers() {
     const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, kMostThreads) - 1;
-    for (unsigned i = 0; i < helpers; ++i) threads_.emplace_back([this] { Serve(); });
+    for (unsigned i = 1; i <= helpers; ++i) threads_.emplace_back([this, i] { Serve(static_cast<int>(i)); });
 }
 
 BandWorkers::~BandWorkers() {
@@ -25,7 +25,7 @@ BandWorkers::~BandWorkers() {
     for (std::thread& thread : threads_) thread.join();
 }
 
-void BandWorkers::Run(const std::function<void()>& work) {
+void BandWorkers::Run(const Work& work) {
     {
         const std::lock_guard lock(mutex_);
         work_ = &work;
@@ -33,22 +33,22 @@ void BandWorkers::Run(const std::function<void()>& work) {
         ++round_;
     }
     wake_.notify_all();
-    work();
+    work(0);
     std::unique_lock lock(mutex_);
     done_.wait(lock, [this] { return busy_ == 0; });
     work_ = nullptr;
 }
 
-void BandWorkers::Serve() {
+void BandWorkers::Serve(int thread) {
     uint64_t served = 0;
     std::unique_lock lock(mutex_);
     while (true) {
         wake_.wait(lock, [&] { return stopping_ || round_ != served; });
         if (stopping_) return;
         served = round_;
-        const std::function<void()>& work = *work_;
+        const Work& work = *work_;
         lock.unlock();
-        work();
+        work(thread);
         lock.lock();
         if (--busy_ == 0) done_.notify_one();
     }

@@ -18,16 +18,17 @@ public:
 
     // Including the calling thread.
     int count() const { return static_cast<int>(threads_.size()) + 1; }
+    using Work = std::function<void(int thread)>;  // from 0 to count() - 1
     // Calls `work` on every thread at once, the calling one included, and returns when all have returned.
     // `work` must not throw.
-    void Run(const std::function<void()>& work);
+    void Run(const Work& work);
 
 private:
-    void Serve();
+    void Serve(int thread);
 
     std::mutex mutex_;
     std::condition_variable wake_, done_;
-    const std::function<void()>* work_ = nullptr;
+    const Work* work_ = nullptr;
     uint64_t round_ = 0;
     int busy_ = 0;
     bool stopping_ = false;

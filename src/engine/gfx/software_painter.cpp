@@ -64,9 +64,12 @@ void SoftwarePainter::Fill(std::span<const Corner> corners, const Paint& paint) 
 }
 
 void SoftwarePainter::Finish() {
+    // Allocated here, because memory that a worker thread allocates stays with it, in an arena of its own.
+    const size_t rowLength = frame_.size.x + 3;
+    std::vector<uint32_t> rows(rowLength * workers_.count());
     std::atomic<int> nextBand = 0;
-    workers_.Run([&] {
-        std::vector<uint32_t> row(frame_.size.x + 3);
+    workers_.Run([&](int thread) {
+        uint32_t* const row = rows.data() + rowLength * thread;
         for (int band;
              (band = nextBand.fetch_add(1, std::memory_order_relaxed)) * kBandRows < frame_.size.y;) {
             const int top = band * kBandRows, bottom = std::min(top + kBandRows, frame_.size.y);
@@ -78,8 +81,7 @@ void SoftwarePainter::Finish() {
             const auto first =
                 covering == operations_.rend() ? operations_.begin() : std::next(covering).base();
             for (auto operation = first; operation != operations_.end(); ++operation) {
-                if (operation->top < bottom && operation->bottom > top)
-                    Draw(*operation, top, bottom, row.data());
+                if (operation->top < bottom && operation->bottom > top) Draw(*operation, top, bottom, row);
             }
         }
     });
