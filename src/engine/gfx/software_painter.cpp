@@ -64,7 +64,8 @@ void SoftwarePainter::Fill(std::span<const Corner> corners, const Paint& paint) 
 }
 
 void SoftwarePainter::Finish() {
-    // Allocated here, because memory that a worker thread allocates stays with it, in an arena of its own.
+    // Allocated here rather than by each worker: the C library gives every thread that allocates a heap of
+    // its own.
     const size_t rowLength = frame_.size.x + 3;
     std::vector<uint32_t> rows(rowLength * workers_.count());
     std::atomic<int> nextBand = 0;
