@@ -23,8 +23,8 @@ SDL_Texture* MakeTexture(SDL_Renderer* renderer, int width, int height, Uint32 (
 
 }  // namespace
 
-void DrawFloor(benchmark::State& state) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGB888);
+void DrawFloor(benchmark::State& state, int width, int height) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     SDL_Texture* block = MakeTexture(renderer, kBlockPixels, kBlockPixels,
                                      [](int x, int y) { return x < 4 || y < 4 ? 0u : 0xFFE06CB4; });

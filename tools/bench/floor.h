@@ -4,9 +4,8 @@
 
 namespace bench {
 
-inline constexpr int kWidth = 540, kHeight = 960;
-
-// The yardstick: what a frame of this kind costs in SDL's software renderer with no engine at all.
-void DrawFloor(benchmark::State& state);
+// The yardstick: what a frame of this kind costs in SDL's software renderer with no engine at all, on a
+// screen of that size.
+void DrawFloor(benchmark::State& state, int width, int height);
 
 }  // namespace bench

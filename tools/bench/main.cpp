@@ -22,10 +22,13 @@ using framework::UI;
 
 // A window is measured over its first second, which includes its opening animation.
 constexpr int kWindowFrames = app::Driver::kFramesPerSecond;
+// The canvas's own size, which is a common phone's, and half of it.
+constexpr glm::ivec2 kScreenSizes[] = {{1080, 1920}, {540, 960}};
+constexpr glm::ivec2 kSmallScreen = kScreenSizes[1];
 
-app::Options MakeOptions(const engine::TempDir& dataDir) {
+app::Options MakeOptions(const engine::TempDir& dataDir, glm::ivec2 screenSize) {
     app::Options options = app::RepeatableOptions(dataDir.path());
-    options.runtime.screenSize = {kWidth, kHeight};
+    options.runtime.screenSize = screenSize;
     options.configPatch = R"({"popInterval": 1e9})";
     return options;
 }
@@ -33,7 +36,7 @@ app::Options MakeOptions(const engine::TempDir& dataDir) {
 // The real game, logged in, on a full board that one shot into the middle column sets off.
 class Game {
 public:
-    Game() {
+    explicit Game(glm::ivec2 screenSize) : application_(MakeOptions(dataDir_, screenSize)) {
         application_.Start();
         driver_.Wait(4);
         // One level pass is reported, and no more offers come after it.
@@ -73,7 +76,7 @@ public:
 
 private:
     engine::TempDir dataDir_;
-    app::Application application_{MakeOptions(dataDir_)};
+    app::Application application_;
     app::Driver driver_{application_};
 };
 
@@ -83,8 +86,8 @@ double SecondsOf(const engine::Action& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double FirstOpeningSeconds(const std::string& window) {
-    Game game;
+double FirstOpeningSeconds(const std::string& window, glm::ivec2 screenSize) {
+    Game game(screenSize);
     return SecondsOf([&] {
         UI().OpenUI(window);
         Game::Update();
@@ -92,8 +95,8 @@ double FirstOpeningSeconds(const std::string& window) {
     });
 }
 
-double FrameSeconds(const std::string& window) {
-    Game game;
+double FrameSeconds(const std::string& window, glm::ivec2 screenSize) {
+    Game game(screenSize);
     UI().OpenUI(window);
     Game::Update();
     Game::Draw();
@@ -107,19 +110,22 @@ double FrameSeconds(const std::string& window) {
 }
 
 // Tries every registered window once, and then measures the costliest.
-void MeasureHeaviest(benchmark::State& state, double (*seconds)(const std::string& window)) {
-    const std::vector<std::string> windows = [] {
-        const Game game;
+void MeasureHeaviest(benchmark::State& state,
+                     double (*seconds)(const std::string& window, glm::ivec2 screenSize),
+                     glm::ivec2 screenSize) {
+    const std::vector<std::string> windows = [&] {
+        const Game game(screenSize);
         return framework::RegisteredWindows();
     }();
     std::pair<double, std::string> heaviest;
-    for (const std::string& window : windows) heaviest = std::max(heaviest, {seconds(window), window});
+    for (const std::string& window : windows)
+        heaviest = std::max(heaviest, {seconds(window, screenSize), window});
     state.SetLabel(heaviest.second);
-    for (auto _ : state) state.SetIterationTime(seconds(heaviest.second));
+    for (auto _ : state) state.SetIterationTime(seconds(heaviest.second, screenSize));
 }
 
-void Play(benchmark::State& state, bool draw) {
-    Game game;
+void Play(benchmark::State& state, bool draw, glm::ivec2 screenSize) {
+    Game game(screenSize);
     for (auto _ : state) {
         game.KeepChainRunning(state);
         Game::Update();
@@ -132,7 +138,7 @@ constexpr const char* kLaunchOption = "--draw-first-frame";
 // Says so on standard output once the first frame is drawn.
 int DrawFirstFrame() {
     const engine::TempDir dataDir;
-    app::Application application(MakeOptions(dataDir));
+    app::Application application(MakeOptions(dataDir, kSmallScreen));
     application.Start();
     Game::Update();
     Game::Draw();
@@ -165,13 +171,16 @@ int main(int argc, char** argv) {
 
     benchmark::SetDefaultTimeUnit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RegisterBenchmark("frame/floor", DrawFloor);
-    RegisterBenchmark("frame/play", Play, true);
-    RegisterBenchmark("frame/heaviest_window", MeasureHeaviest, FrameSeconds)
-        ->UseManualTime()
-        ->Iterations(kLaunches);
-    RegisterBenchmark("update/play", Play, false)->Iterations(5000);
-    RegisterBenchmark("open/heaviest_window", MeasureHeaviest, FirstOpeningSeconds)
+    for (const glm::ivec2 size : kScreenSizes) {
+        const std::string name = fmt::format("/{}x{}", size.x, size.y);
+        RegisterBenchmark(("frame/floor" + name).c_str(), DrawFloor, size.x, size.y);
+        RegisterBenchmark(("frame/play" + name).c_str(), Play, true, size);
+        RegisterBenchmark(("frame/heaviest_window" + name).c_str(), MeasureHeaviest, FrameSeconds, size)
+            ->UseManualTime()
+            ->Iterations(kLaunches);
+    }
+    RegisterBenchmark("update/play", Play, false, kSmallScreen)->Iterations(5000);
+    RegisterBenchmark("open/heaviest_window", MeasureHeaviest, FirstOpeningSeconds, kSmallScreen)
         ->UseManualTime()
         ->Iterations(kLaunches);
     RegisterBenchmark("start/first_frame", FirstFrame)->UseManualTime()->Iterations(kLaunches);

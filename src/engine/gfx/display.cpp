@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/gfx/band_workers.h"
 #include "engine/gfx/painter.h"
 #include "engine/gfx/picture.h"
 #include "engine/runtime.h"
@@ -57,6 +58,7 @@ void Paint(Painter&& painter) {
     for (const auto& entry : graphics) entry.first->Prepare(*entry.second);
     painter.Clear(kGround);
     for (const auto& entry : graphics) RunGuarded([&] { entry.first->Draw(painter, *entry.second); });
+    painter.Finish();
     TrimSpriteTextures();
 }
 
@@ -161,7 +163,8 @@ void Display::SetTextEntry(std::optional<Rect> screenRect) {
 void Display::Draw() {
     if (renderer_) return Paint(GpuPainter(renderer_, size()));
     if (frame_.size != size_) frame_ = Bitmap(size_, 0);
-    Paint(SoftwarePainter(frame_));
+    if (!workers_) workers_ = std::make_unique<BandWorkers>();
+    Paint(SoftwarePainter(frame_, *workers_));
 }
 
 void Display::Present() {

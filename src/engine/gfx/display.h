@@ -15,6 +15,7 @@ union SDL_Event;
 namespace engine {
 
 struct RuntimeOptions;
+class BandWorkers;
 
 class Display {
 public:
@@ -51,7 +52,9 @@ private:
     glm::ivec2 size_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    Bitmap frame_;  // what is drawn in software; a run that never draws never pays for it
+    // What is drawn in software, and the threads that draw it; a run that never draws never pays for them.
+    Bitmap frame_;
+    std::unique_ptr<BandWorkers> workers_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 #include "engine/ui/visible_nodes.h"
@@ -24,6 +26,8 @@ public:
               const Rect& part = {Vec2(0), Vec2(1)});
     void DrawMesh(const Texture* texture, const Mesh& mesh, Color color, const DrawState& state);
     virtual void Clear(Color color) = 0;
+    // Completes the frame. Whatever was drawn from must stay alive until then.
+    virtual void Finish() {}
 
 protected:
     struct Area {
@@ -63,18 +67,40 @@ private:
     SDL_Renderer* renderer_;
 };
 
+class BandWorkers;
+
 // For a run with no graphics card. SDL's own software renderer turns and scales pictures too slowly.
+// It keeps the frame's operations until Finish, and then the workers draw it band by band, each band with
+// every operation in order, so the pixels are the same as from drawing one operation after another.
 class SoftwarePainter : public Painter {
 public:
-    explicit SoftwarePainter(Bitmap& frame) : Painter(frame.size), frame_(frame), row_(frame.size.x + 3) {}
+    SoftwarePainter(Bitmap& frame, BandWorkers& workers)
+        : Painter(frame.size), frame_(frame), workers_(workers) {}
     void Clear(Color color) override;
+    void Finish() override;
 
 private:
+    struct Operation {
+        enum class Kind { Clear, Copy, Fill } kind;
+        Paint paint;
+        int top, bottom;          // the rows that it may change
+        bool coversRows = false;  // hides whatever was drawn before in those rows
+        Area target;              // for a copy, from `texel` on
+        glm::ivec2 texel{0};
+        std::array<Corner, 4> corners{};  // for a fill
+        size_t cornerCount = 0;
+    };
+
     void Copy(const Area& target, glm::ivec2 texel, const Paint& paint) override;
     void Fill(std::span<const Corner> corners, const Paint& paint) override;
+    // Within rows `top` to `bottom`; `row` has room for three pixels more than the frame is wide.
+    void Draw(const Operation& operation, int top, int bottom, uint32_t* row) const;
+    void CopyRows(const Area& target, glm::ivec2 texel, const Paint& paint, uint32_t* row) const;
+    void FillRows(std::span<const Corner> corners, const Paint& paint, uint32_t* row) const;
 
     Bitmap& frame_;
-    std::vector<uint32_t> row_;
+    BandWorkers& workers_;
+    std::vector<Operation> operations_;
 };
 
 }  // namespace engine
