@@ -158,8 +158,8 @@ TEST_F(RealWindowTest, ThePointerPressesPlayAndShoots) {
     ASSERT_TRUE(number) << server.errors();
     display = "DISPLAY=:" + *number;
 
-    // With a real display the game tries the GL driver, which keeps a block past its unloading, where the leak
-    // checker can no longer tell whose it is; the in-process tests check the game's own memory.
+    // With a real display the game tries the GL driver, which keeps a block past its unloading, where the
+    // leak checker can no longer tell whose it is; the in-process tests check the game's own memory.
     Process game(
         {Program("blockmerge"), "--data-dir", dataDir(), "--size", fmt::format("{}x{}", kSize.x, kSize.y)},
         {display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy", "LSAN_OPTIONS=detect_leaks=0"});
