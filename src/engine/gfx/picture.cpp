@@ -24,7 +24,9 @@ Bitmap RasteriseSvg(const Picture::Drawing& drawing, glm::ivec2 pixels) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Bitmap bitmap = Bitmap::From(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
-    return bitmap.pixels.empty() ? Bitmap(pixels, 0) : bitmap;
+    // Not a conditional expression, which would copy the pixels.
+    if (bitmap.pixels.empty()) return Bitmap(pixels, 0);
+    return bitmap;
 }
 
 // For each pixel along an axis of the result, the source pixel: the ends are kept and the middle is

@@ -9,7 +9,7 @@ namespace engine {
 // A picture in the form that the display's painter draws from.
 class Texture {
 public:
-    explicit Texture(const Bitmap& bitmap);
+    explicit Texture(Bitmap bitmap);
     Texture(const Texture&) = delete;
     ~Texture();
 
