@@ -14,8 +14,10 @@ namespace engine {
 
 namespace {
 
-// The cache may hold as many pixels as this many screens.
-constexpr float kCachedScreens = 8;
+// What the cache may hold beyond the pictures of the latest frame: about eight screens at half the canvas's
+// size. Counted in bytes rather than in screens, so that a larger screen does not make it keep more pictures
+// than it draws.
+constexpr float kCachedBytes = 16 << 20;
 
 Bitmap RasteriseSvg(const Picture::Drawing& drawing, glm::ivec2 pixels) {
     const std::string svg =
@@ -161,8 +163,7 @@ const Texture& SpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& s
 }
 
 void TrimSpriteTextures() {
-    const Vec2 screen = Rt().screenSize();
-    while (!cache->entries.empty() && cache->pixels > kCachedScreens * screen.x * screen.y) {
+    while (!cache->entries.empty() && cache->pixels * sizeof(uint32_t) > kCachedBytes) {
         const auto oldest = std::ranges::min_element(cache->entries, {},
                                                      [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == cache->drawing) break;
