@@ -33,6 +33,8 @@ Texture::Texture(Bitmap bitmap) : size_(bitmap.size) {
     std::fill_n(inMemory_.row(0), inMemory_.size.x, 0);
     std::fill_n(inMemory_.row(inner.y + 1), inMemory_.size.x, 0);
     for (int y = 1; y <= inner.y; ++y) inMemory_.row(y)[0] = inMemory_.row(y)[inner.x + 1] = 0;
+    grey_ = GreyPixels::From(inMemory_);
+    if (!grey_.values.empty()) inMemory_ = {};
 }
 
 Texture::~Texture() {
