@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -25,6 +27,10 @@ namespace {
 
 // After a long pause, such as a dragged window, the game goes on from where it was.
 constexpr double kLongestFrameSeconds = 0.25;
+// The C library's starting value.
+constexpr int kOwnMappingBytes = 128 * 1024;
+// Enough that the drawing thread and a rasteriser rarely wait for each other.
+constexpr int kHeaps = 2;
 
 constinit std::atomic<Runtime*> current = nullptr;
 
@@ -67,6 +73,11 @@ struct Runtime::Impl {
 
 Runtime::Runtime(RuntimeOptions options) {
     if (current) throw std::logic_error("there is a runtime already");
+    // Pictures come and go in blocks of megabytes. Left to itself, the C library raises this threshold after
+    // the first is freed and keeps later ones in heaps it never gives back; fixed, each goes back when freed.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+    // Each thread that rasterises would otherwise get a heap of its own, and each keeps what it has freed.
+    mallopt(M_ARENA_MAX, kHeaps);
     impl_ = std::make_unique<Impl>(std::move(options));
     current = this;
     try {

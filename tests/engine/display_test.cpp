@@ -21,6 +21,8 @@ engine::Bitmap Picture(bool inWindow) {
             <Image sprite="Reward/seal" fill="radial" fillAmount="0.6" at="0 300"/>
             <Mask size="300 200" at="0 -300"><Image sprite="Reward/piggy" color="#80FF80" fillAmount="0.7"/></Mask>
           </Dialog>
+          <Image sprite="Game/glow" size="800" at="-200 -450"/>
+          <Image sprite="Game/glow" color="#FFD77A" size="700" rotation="20" at="250 -550"/>
           <Image color="#2E313C" size="1080 160" at="0 120"/>
           <Image color="#FFD77AC0" size="1080 160" at="0 -60"/>
         </Canvas>)");

@@ -7,8 +7,11 @@
 
 namespace engine {
 
-Bitmap::Bitmap(glm::ivec2 wanted, uint32_t fill)
-    : size(glm::clamp(wanted, 1, kLargestSide)), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
+Bitmap::Bitmap(glm::ivec2 wanted, uint32_t fill) : size(glm::clamp(wanted, 1, kLargestSide)) {
+    // Room for the clear border that a texture adds, so that it can be made in place.
+    pixels.reserve(static_cast<size_t>(size.x + 2) * (size.y + 2));
+    pixels.assign(static_cast<size_t>(size.x) * size.y, fill);
+}
 
 Bitmap Bitmap::From(SDL_Surface* surface) {
     if (surface && surface->format->palette) {

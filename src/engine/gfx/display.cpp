@@ -177,17 +177,26 @@ void Display::Present() {
 }
 
 Bitmap Display::Capture() {
+    if (!renderer_) return OpaqueFrame();
     Draw();
-    Bitmap bitmap = renderer_ ? Bitmap(size_, 0) : frame_;
+    Bitmap bitmap(size_, 0);
     const SDL_Rect all{0, 0, bitmap.size.x, bitmap.size.y};
-    if (renderer_)
-        SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
+    SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), all.w * 4);
     for (uint32_t& pixel : bitmap.pixels) pixel |= Pack(kBlack);
     return bitmap;
 }
 
+// The next drawing clears the whole frame, so it may be changed here.
+const Bitmap& Display::OpaqueFrame() {
+    Draw();
+    for (uint32_t& pixel : frame_.pixels) pixel |= Pack(kBlack);
+    return frame_;
+}
+
 void Display::SavePng(const std::filesystem::path& file) {
-    Bitmap bitmap = Capture();
+    // In software the frame is written as it stands: a copy would add a screen's worth to the peak memory.
+    const Bitmap read = renderer_ ? Capture() : Bitmap();
+    const Bitmap& bitmap = renderer_ ? read : OpaqueFrame();
     if (IMG_SavePNG(bitmap.AsSurface().get(), file.c_str()) != 0) throw std::runtime_error(SDL_GetError());
 }
 

@@ -48,6 +48,8 @@ private:
     void MeasureWindow();
     void Handle(const SDL_Event& event);
     Vec2 PixelsPerPoint() const;
+    // Draws in software and makes the frame itself opaque, as a capture is, rather than copying it.
+    const Bitmap& OpaqueFrame();
 
     glm::ivec2 size_;
     SDL_Window* window_ = nullptr;

@@ -14,8 +14,10 @@ namespace engine {
 
 namespace {
 
-// The cache may hold as many pixels as this many screens.
-constexpr float kCachedScreens = 8;
+// What the cache may hold beyond the pictures of the latest frame: about eight screens at half the canvas's
+// size. Counted in bytes rather than in screens, so that a larger screen does not make it keep more pictures
+// than it draws.
+constexpr float kCachedBytes = 16 << 20;
 
 Bitmap RasteriseSvg(const Picture::Drawing& drawing, glm::ivec2 pixels) {
     const std::string svg =
@@ -24,7 +26,9 @@ Bitmap RasteriseSvg(const Picture::Drawing& drawing, glm::ivec2 pixels) {
     SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     Bitmap bitmap = Bitmap::From(IMG_LoadSVG_RW(source));
     SDL_RWclose(source);
-    return bitmap.pixels.empty() ? Bitmap(pixels, 0) : bitmap;
+    // Not a conditional expression, which would copy the pixels.
+    if (bitmap.pixels.empty()) return Bitmap(pixels, 0);
+    return bitmap;
 }
 
 // For each pixel along an axis of the result, the source pixel: the ends are kept and the middle is
@@ -159,8 +163,7 @@ const Texture& SpriteTexture(const Sprite& sprite, Vec2 size, const DrawState& s
 }
 
 void TrimSpriteTextures() {
-    const Vec2 screen = Rt().screenSize();
-    while (!cache->entries.empty() && cache->pixels > kCachedScreens * screen.x * screen.y) {
+    while (!cache->entries.empty() && cache->pixels * sizeof(uint32_t) > kCachedBytes) {
         const auto oldest = std::ranges::min_element(cache->entries, {},
                                                      [](const auto& entry) { return entry.second.lastUse; });
         if (oldest->second.lastUse == cache->drawing) break;

@@ -82,23 +82,30 @@ void BlendRow(uint32_t* target, const uint32_t* source, int count, Color tint) {
               [weights](Pixels above, Pixels below) { return Over(Weighted(above, weights), below); });
 }
 
-void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, int count) {
+namespace {
+
+uint32_t Expanded(uint16_t value) {
+    return uint32_t{value} >> 8 << 24 | (value & 0xFFu) * 0x010101u;
+}
+
+// `Texel` is a premultiplied pixel, or the opacity and value of a grey one.
+template <class Texel>
+void SampleTexels(uint32_t* target, const Texel* pixels, glm::ivec2 size, Vec2 first, Vec2 last, int count) {
     // In 16.16 fixed point, from the middle of the first pixel. Both ends are inside, so every point between
     // is.
     const auto fixed = [&](Vec2 point) {
-        const glm::ivec2 most = (source.size - 1) * 65536 - 1;
-        return glm::min(glm::ivec2(glm::clamp(point - 0.5f, Vec2(0), Vec2(source.size)) * 65536.f), most);
+        const glm::ivec2 most = (size - 1) * 65536 - 1;
+        return glm::min(glm::ivec2(glm::clamp(point - 0.5f, Vec2(0), Vec2(size)) * 65536.f), most);
     };
     const glm::ivec2 start = fixed(first), step = (fixed(last) - start) / std::max(count - 1, 1);
-    const uint32_t* const pixels = source.pixels.data();
-    const size_t pitch = source.size.x;
+    const size_t pitch = size.x;
 
     for (int at = 0; at < count; at += kWidth) {
         const Pixels index = at + kWidth <= count
                                  ? Pixels{0, 1, 2, 3} + at
                                  : Pixels{0, uint32_t(at + 1 < count), uint32_t(at + 2 < count) * 2, 0} + at;
         const Pixels x = start.x + index * step.x, y = start.y + index * step.y;
-        const uint32_t* corner[kWidth];
+        const Texel* corner[kWidth];
         for (int lane = 0; lane < kWidth; ++lane)
             corner[lane] = pixels + (y[lane] >> 16) * pitch + (x[lane] >> 16);
 
@@ -107,7 +114,12 @@ void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, in
         const auto mixedRow = [&](size_t offset) {
             const auto pair = [&](int lane) {
                 uint64_t both = 0;
-                std::memcpy(&both, corner[lane] + offset, sizeof both);
+                if constexpr (sizeof(Texel) == sizeof(uint32_t)) {
+                    std::memcpy(&both, corner[lane] + offset, sizeof both);
+                } else {
+                    both = Expanded(corner[lane][offset]) | uint64_t{Expanded(corner[lane][offset + 1])}
+                                                                << 32;
+                }
                 return both;
             };
             const Pixels low = Pixels(PixelPairs{pair(0), pair(1)}),
@@ -119,6 +131,41 @@ void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, in
         const Lanes joined = mixed.redBlue | mixed.alphaGreen << 8;
         std::memcpy(target + at, &joined, sizeof joined);
     }
+}
+
+}  // namespace
+
+void SampleRow(uint32_t* target, const Bitmap& source, Vec2 first, Vec2 last, int count) {
+    SampleTexels(target, source.pixels.data(), source.size, first, last, count);
+}
+
+void SampleRow(uint32_t* target, const GreyPixels& source, Vec2 first, Vec2 last, int count) {
+    SampleTexels(target, source.values.data(), source.size, first, last, count);
+}
+
+void ExpandGreyRow(uint32_t* target, const uint16_t* source, int count) {
+    using Values [[gnu::vector_size(8)]] = uint16_t;
+    int at = 0;
+    for (; at + kWidth <= count; at += kWidth) {
+        Values values;
+        std::memcpy(&values, source + at, sizeof values);
+        const Pixels wide = __builtin_convertvector(values, Pixels);
+        const Pixels pixels = (wide >> 8) << 24 | (wide & 0xFF) * 0x010101u;
+        std::memcpy(target + at, &pixels, sizeof pixels);
+    }
+    for (; at < count; ++at) target[at] = Expanded(source[at]);
+}
+
+GreyPixels GreyPixels::From(const Bitmap& premultiplied) {
+    const auto packed = [](uint32_t pixel) {
+        return static_cast<uint16_t>((pixel >> 16 & 0xFF00) | (pixel & 0xFF));
+    };
+    const bool grey = std::ranges::all_of(premultiplied.pixels,
+                                          [&](uint32_t pixel) { return pixel == Expanded(packed(pixel)); });
+    if (!grey) return {};
+    GreyPixels result{premultiplied.size, std::vector<uint16_t>(premultiplied.pixels.size())};
+    std::ranges::transform(premultiplied.pixels, result.values.begin(), packed);
+    return result;
 }
 
 }  // namespace engine

@@ -123,9 +123,15 @@ void SoftwarePainter::CopyRows(const Area& target, glm::ivec2 texel, const Paint
         return;
     }
     const glm::ivec2 shift = texel + 1 - target.min;
+    const GreyPixels& grey = paint.texture->grey_;
     for (int y = from.y; y < to.y; ++y) {
-        BlendRow(frame_.row(y) + from.x, paint.texture->inMemory_.row(y + shift.y) + (from.x + shift.x),
-                 to.x - from.x, paint.color);
+        const uint32_t* source = row;
+        if (grey.values.empty()) {
+            source = paint.texture->inMemory_.row(y + shift.y) + (from.x + shift.x);
+        } else {
+            ExpandGreyRow(row, grey.row(y + shift.y) + (from.x + shift.x), to.x - from.x);
+        }
+        BlendRow(frame_.row(y) + from.x, source, to.x - from.x, paint.color);
     }
 }
 
@@ -156,8 +162,12 @@ void SoftwarePainter::FillRows(std::span<const Corner> corners, const Paint& pai
                   to = PixelPast(right, paint.clip.min.x, paint.clip.max.x);
         if (from >= to) continue;
         if (paint.texture) {
-            SampleRow(row, paint.texture->inMemory_, toTexel({from + 0.5f, middle}),
-                      toTexel({to - 0.5f, middle}), to - from);
+            const Vec2 first = toTexel({from + 0.5f, middle}), last = toTexel({to - 0.5f, middle});
+            if (paint.texture->grey_.values.empty()) {
+                SampleRow(row, paint.texture->inMemory_, first, last, to - from);
+            } else {
+                SampleRow(row, paint.texture->grey_, first, last, to - from);
+            }
         }
         BlendRow(frame_.row(y) + from, row, to - from, paint.color);
     }

@@ -2,13 +2,15 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/gfx/display.h"
 #include "engine/gfx/pixel_rows.h"
 #include "engine/runtime.h"
 
 namespace engine {
 
-Texture::Texture(const Bitmap& bitmap) : size_(bitmap.size) {
+Texture::Texture(Bitmap bitmap) : size_(bitmap.size) {
     Display& display = Rt().display();
     ++display.stats.texturesMade;
     if (SDL_Renderer* renderer = display.gpuRenderer()) {
@@ -19,10 +21,20 @@ Texture::Texture(const Bitmap& bitmap) : size_(bitmap.size) {
         SDL_SetTextureScaleMode(onGpu_, SDL_ScaleModeLinear);
         return;
     }
-    inMemory_.size = bitmap.size + 2;
+    // In place, because a second copy of a picture the size of the screen would double the peak memory.
+    const glm::ivec2 inner = bitmap.size;
+    inMemory_ = std::move(bitmap);
+    inMemory_.size = inner + 2;
     inMemory_.pixels.resize(static_cast<size_t>(inMemory_.size.x) * inMemory_.size.y);
-    for (int y = 0; y < bitmap.size.y; ++y)
-        PremultiplyRow(inMemory_.row(y + 1) + 1, bitmap.row(y), bitmap.size.x);
+    // From the bottom up: each row moves further along than its own length, onto rows already moved.
+    for (int y = inner.y - 1; y >= 0; --y)
+        PremultiplyRow(inMemory_.row(y + 1) + 1, inMemory_.pixels.data() + static_cast<size_t>(y) * inner.x,
+                       inner.x);
+    std::fill_n(inMemory_.row(0), inMemory_.size.x, 0);
+    std::fill_n(inMemory_.row(inner.y + 1), inMemory_.size.x, 0);
+    for (int y = 1; y <= inner.y; ++y) inMemory_.row(y)[0] = inMemory_.row(y)[inner.x + 1] = 0;
+    grey_ = GreyPixels::From(inMemory_);
+    if (!grey_.values.empty()) inMemory_ = {};
 }
 
 Texture::~Texture() {

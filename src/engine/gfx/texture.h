@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/gfx/bitmap.h"
+#include "engine/gfx/pixel_rows.h"
 
 struct SDL_Texture;
 
@@ -9,7 +9,7 @@ namespace engine {
 // A picture in the form that the display's painter draws from.
 class Texture {
 public:
-    explicit Texture(const Bitmap& bitmap);
+    explicit Texture(Bitmap bitmap);
     Texture(const Texture&) = delete;
     ~Texture();
 
@@ -22,6 +22,9 @@ private:
     Vec2 size_;
     SDL_Texture* onGpu_ = nullptr;
     Bitmap inMemory_;  // premultiplied, within a clear border one pixel wide
+    // In its place, for a picture in shades of grey, such as a glow to be tinted: the same in half the
+    // memory.
+    GreyPixels grey_;
 };
 
 }  // namespace engine
