@@ -18,6 +18,13 @@ namespace {
 
 constinit PerRun<std::vector<std::string>> openedUrls;
 
+// Anything but a web address is logged and goes no further.
+bool Refused(std::string_view url) {
+    if (IsWebAddress(url)) return false;
+    LogWarning("Not a web address: " + std::string(url));
+    return true;
+}
+
 }  // namespace
 
 bool IsWebAddress(std::string_view url) {
@@ -28,21 +35,14 @@ bool IsWebAddress(std::string_view url) {
 }
 
 bool OpenUrl(std::string_view url) {
-    const std::string address(url);
-    if (!IsWebAddress(address)) {
-        LogWarning("Not a web address: " + address);
-        return false;
-    }
-    if (!Rt().options().headless) return OpenWith(address, "xdg-open");
-    openedUrls->push_back(address);
+    if (!Rt().options().headless) return OpenWith(url, "xdg-open");
+    if (Refused(url)) return false;
+    openedUrls->push_back(std::string(url));
     return true;
 }
 
 bool OpenWith(std::string_view url, const std::string& opener) {
-    if (!IsWebAddress(url)) {
-        LogWarning("Not a web address: " + std::string(url));
-        return false;
-    }
+    if (Refused(url)) return false;
     std::string program = opener, address(url);
     char* arguments[] = {program.data(), address.data(), nullptr};
 
